@@ -1,0 +1,3 @@
+#include "about.h"
+
+TAboutBox *AboutBox = nullptr;

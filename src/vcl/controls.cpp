@@ -1,0 +1,157 @@
+#include "vcl/controls.h"
+
+#include <QPainter>
+
+#include "vcl/forms.h"
+#include "vcl/graphics.h"
+
+namespace {
+
+// One-pixel 3-D edge: light above and left, shadow below and right (swapped when lowered).
+void drawBevel(QPainter &painter, QRect &rect, const QString &bevel, const QPalette &palette) {
+    if (bevel != QLatin1String("bvRaised") && bevel != QLatin1String("bvLowered")) return;
+    const bool raised = bevel == QLatin1String("bvRaised");
+    const QColor topLeft = palette.color(raised ? QPalette::Light : QPalette::Dark);
+    const QColor bottomRight = palette.color(raised ? QPalette::Dark : QPalette::Light);
+    painter.setPen(topLeft);
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(bottomRight);
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    rect.adjust(1, 1, -1, -1);
+}
+
+}  // namespace
+
+// ---- TLabel
+
+TLabel::TLabel(QWidget *parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(true);
+}
+
+void TLabel::setCaption(const String &caption) {
+    if (caption == text()) return;
+    setText(caption);
+    update();
+}
+
+int TLabel::fontHeight() const { return font().pixelSize(); }
+
+void TLabel::setFontHeight(const int &pixels) { vcl::SetFontHeight(this, pixels); }
+
+void TLabel::setFontColor(const QString &name) {
+    fontColor_ = name;
+    vcl::SetPaletteColor(this, QPalette::WindowText, name);
+}
+
+void TLabel::setColor(const QString &name) {
+    color_ = name;
+    vcl::SetPaletteColor(this, QPalette::Window, name);
+}
+
+void TLabel::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                     text());
+}
+
+// ---- TPanel
+
+TPanel::TPanel(QWidget *parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+}
+
+int TPanel::fontHeight() const { return font().pixelSize(); }
+
+void TPanel::setFontHeight(const int &pixels) { vcl::SetFontHeight(this, pixels); }
+
+void TPanel::setFontColor(const QString &name) {
+    fontColor_ = name;
+    vcl::SetPaletteColor(this, QPalette::WindowText, name);
+}
+
+void TPanel::setBevelOuter(const QString &bevel) {
+    bevelOuter_ = bevel;
+    update();
+}
+
+void TPanel::setBevelInner(const QString &bevel) {
+    bevelInner_ = bevel;
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    QRect box = rect();
+    drawBevel(painter, box, bevelOuter_, palette());
+    drawBevel(painter, box, bevelInner_, palette());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, text());
+}
+
+// ---- TButton
+
+TButton::TButton(QWidget *parent) : QPushButton(parent) {
+    connect(this, &QPushButton::clicked, this, &TButton::click_);
+}
+
+int TButton::fontHeight() const { return font().pixelSize(); }
+
+void TButton::setFontHeight(const int &pixels) { vcl::SetFontHeight(this, pixels); }
+
+void TButton::setFontColor(const QString &name) {
+    fontColor_ = name;
+    vcl::SetPaletteColor(this, QPalette::ButtonText, name);
+}
+
+void TButton::click_() {
+    if (modalResult_ != 0)
+        if (auto *form = qobject_cast<TForm *>(window())) form->ModalResult = modalResult_;
+    emit OnClick(this);
+}
+
+// ---- TBitBtn
+
+TBitBtn::TBitBtn(QWidget *parent) : TButton(parent) {}
+
+void TBitBtn::setKind(const QString &kind) {
+    kind_ = kind;
+    if (kind != QLatin1String("bkClose")) return;
+    setCaption(QStringLiteral("閉じる(&C)"));
+    setIcon(QIcon(QStringLiteral(":/resources/bbclose.xpm")));
+    setIconSize(QSize(18, 18));
+    connect(this, &TButton::OnClick, this, [this] {
+        if (auto *form = qobject_cast<TForm *>(window())) form->Close();
+    });
+}
+
+// ---- TImage
+
+TImage::TImage(QWidget *parent) : QLabel(parent) {}
+
+void TImage::setPicture(const QPixmap &picture) {
+    picture_ = picture;
+    setPixmap(picture);
+    update();
+}
+
+void TImage::setStretch(bool stretch) {
+    stretch_ = stretch;
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent *) {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (stretch_)
+        painter.drawPixmap(rect(), picture_);
+    else
+        painter.drawPixmap(0, 0, picture_);
+}

@@ -1,0 +1,147 @@
+// The controls the window descriptions are made of. Each keeps the look and behaviour the
+// game's windows rely on and nothing more.
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "vcl/property.h"
+#include "vcl/sysutils.h"
+
+// A caption on an opaque box: painted from the top-left corner on one line, clipped, with "&"
+// underlining the character after it ("&&" shows one "&").
+class TLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
+    Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
+    Q_PROPERTY(QString FontColor READ fontColor WRITE setFontColor)
+    Q_PROPERTY(QString Color READ color WRITE setColor)
+
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    TProperty<TLabel, String> Caption{this, &TLabel::caption, &TLabel::setCaption};
+
+    String caption() const { return text(); }
+    void setCaption(const String &caption);
+    int fontHeight() const;
+    void setFontHeight(const int &pixels);
+    QString fontColor() const { return fontColor_; }
+    void setFontColor(const QString &name);
+    QString color() const { return color_; }
+    void setColor(const QString &name);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString fontColor_;
+    QString color_;
+};
+
+// A raised box with its caption centred both ways; it may hold other controls.
+class TPanel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
+    Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
+    Q_PROPERTY(QString FontColor READ fontColor WRITE setFontColor)
+    Q_PROPERTY(QString BevelOuter READ bevelOuter WRITE setBevelOuter)
+    Q_PROPERTY(QString BevelInner READ bevelInner WRITE setBevelInner)
+
+public:
+    explicit TPanel(QWidget *parent = nullptr);
+
+    TProperty<TPanel, String> Caption{this, &TPanel::caption, &TPanel::setCaption};
+
+    String caption() const { return text(); }
+    void setCaption(const String &caption) { setText(caption); }
+    int fontHeight() const;
+    void setFontHeight(const int &pixels);
+    QString fontColor() const { return fontColor_; }
+    void setFontColor(const QString &name);
+    QString bevelOuter() const { return bevelOuter_; }
+    void setBevelOuter(const QString &bevel);
+    QString bevelInner() const { return bevelInner_; }
+    void setBevelInner(const QString &bevel);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString fontColor_;
+    QString bevelOuter_ = QStringLiteral("bvRaised");
+    QString bevelInner_ = QStringLiteral("bvNone");
+};
+
+// The desktop's push button. A click, by mouse or key, fires OnClick and hands the button's
+// modal result to its window.
+class TButton : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
+    Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
+    Q_PROPERTY(QString FontColor READ fontColor WRITE setFontColor)
+    Q_PROPERTY(int ModalResult READ modalResult WRITE setModalResult)
+
+public:
+    explicit TButton(QWidget *parent = nullptr);
+
+    TProperty<TButton, String> Caption{this, &TButton::caption, &TButton::setCaption};
+
+    String caption() const { return text(); }
+    void setCaption(const String &caption) { setText(caption); }
+    int fontHeight() const;
+    void setFontHeight(const int &pixels);
+    QString fontColor() const { return fontColor_; }
+    void setFontColor(const QString &name);
+    int modalResult() const { return modalResult_; }
+    void setModalResult(const int &result) { modalResult_ = result; }
+
+signals:
+    void OnClick(TObject *Sender);
+
+private:
+    void click_();
+
+    QString fontColor_;
+    int modalResult_ = 0;
+};
+
+// A push button whose kind brings its caption, glyph and action. The only kind the game
+// uses is "bkClose": "閉じる(&C)" beside a doorway glyph, closing the window it stands on.
+class TBitBtn : public TButton {
+    Q_OBJECT
+    Q_PROPERTY(QString Kind READ kind WRITE setKind)
+
+public:
+    explicit TBitBtn(QWidget *parent = nullptr);
+
+    QString kind() const { return kind_; }
+    void setKind(const QString &kind);
+
+private:
+    QString kind_ = QStringLiteral("bkCustom");
+};
+
+// A picture, drawn at its own size or stretched over the whole box, never smoothed, so pixel
+// art stays sharp at any screen scale.
+class TImage : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QPixmap Picture READ picture WRITE setPicture)
+    Q_PROPERTY(bool Stretch READ stretch WRITE setStretch)
+
+public:
+    explicit TImage(QWidget *parent = nullptr);
+
+    QPixmap picture() const { return picture_; }
+    void setPicture(const QPixmap &picture);
+    bool stretch() const { return stretch_; }
+    void setStretch(bool stretch);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap picture_;
+    bool stretch_ = false;
+};

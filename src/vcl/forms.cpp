@@ -1,0 +1,163 @@
+#include "vcl/forms.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFont>
+#include <QMetaClassInfo>
+#include <QIcon>
+#include <QScreen>
+#include <QScrollArea>
+#include <QWindow>
+
+#include "vcl/formreader.h"
+#include "vcl/graphics.h"
+
+TApplication *Application = nullptr;
+
+// ---- TForm
+
+TForm::TForm(QWidget *parent) : QMainWindow(parent) {}
+
+TForm::~TForm() = default;
+
+void TForm::CreateFromDescription() {
+    const int index = metaObject()->indexOfClassInfo("WindowDescription");
+    if (index >= 0)
+        vcl::ReadWindowDescription(
+            this, QString::fromLatin1(metaObject()->classInfo(index).value()));
+    placeClientArea_();
+    applyDesignedGeometry_();
+    emit OnCreate(this);
+}
+
+// The controls keep their places whatever the window's size; when the window is smaller
+// than they need, scroll bars bring the rest into view.
+void TForm::placeClientArea_() {
+    client_ = takeCentralWidget();
+    if (!client_) client_ = new QWidget;
+    const QRect extent = client_->childrenRect();
+    client_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("ClientScroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(true);
+    scroller_->setWidget(client_);
+    setCentralWidget(scroller_);
+}
+
+void TForm::applyDesignedGeometry_() {
+    if (clientWidth_ > 0 && clientHeight_ > 0) {
+        const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+        resize(clientWidth_, clientHeight_ + menuHeight);
+    } else if (width_ > 0 && height_ > 0) {
+        resize(width_, height_);
+    }
+    move(left_, top_);
+}
+
+// The designed size is the outer frame; once the desktop has told us how thick its frame is,
+// the inside is made that much smaller.
+void TForm::fitOuterFrame_() {
+    if (frameFitted_ || clientWidth_ > 0 || width_ <= 0 || !windowHandle()) return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull()) return;
+    frameFitted_ = true;
+    if (isMaximized() || isFullScreen()) return;
+    resize(width_ - frame.left() - frame.right(), height_ - frame.top() - frame.bottom());
+}
+
+bool TForm::event(QEvent *event) {
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+        event->type() == QEvent::Expose)
+        fitOuterFrame_();
+    return handled;
+}
+
+void TForm::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    shown_ = true;
+    fitOuterFrame_();
+}
+
+void TForm::Close() { close(); }
+
+void TForm::closeEvent(QCloseEvent *event) {
+    if (isModal()) {
+        // The close box of a modal form only ends its modal loop.
+        event->ignore();
+        ModalResult = 2;
+        return;
+    }
+    QMainWindow::closeEvent(event);
+    if (Application && Application->MainForm() == this) Application->Terminate();
+}
+
+void TForm::setModalResult(const int &result) { modalResult_ = result; }
+
+int TForm::ShowModal() {
+    modalResult_ = 0;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    activateWindow();
+    QEventLoop loop;
+    while (modalResult_ == 0 && isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+    const int result = modalResult_;
+    hide();
+    setWindowModality(Qt::NonModal);
+    return result;
+}
+
+int TForm::fontHeight() const { return font().pixelSize(); }
+
+void TForm::setFontHeight(const int &pixels) { vcl::SetFontHeight(this, pixels); }
+
+void TForm::setBorderStyle(const QString &style) {
+    borderStyle_ = style;
+    if (style == QLatin1String("bsDialog"))
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+}
+
+// ---- TApplication
+
+namespace {
+// The game takes no command-line arguments: Qt is handed the program name alone.
+int qtArgc = 1;
+char *qtArgv[] = {nullptr, nullptr};
+}  // namespace
+
+TApplication::TApplication(int &argc, char **argv) {
+    Application = this;
+    if (QCoreApplication::instance()) return;
+    static char fallbackName[] = "zolvenda";
+    qtArgv[0] = argc > 0 && argv && argv[0] ? argv[0] : fallbackName;
+    qt_ = std::make_unique<QApplication>(qtArgc, qtArgv);
+}
+
+TApplication::~TApplication() {
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
+    forms_.clear();
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {
+    vcl::RegisterFontSubstitutes();
+    QFont font(QString::fromUtf16(vcl::kWindowFontFamily));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/zolvenda32.xpm")));
+}
+
+void TApplication::adopt_(TForm *form) {
+    forms_.push_back(form);
+    if (!mainForm_) mainForm_ = form;
+}
+
+void TApplication::Run() {
+    if (!mainForm_) return;
+    mainForm_->show();
+    QApplication::exec();
+}
+
+void TApplication::Terminate() { QCoreApplication::quit(); }

@@ -1,0 +1,114 @@
+// The form base and the application object.
+#pragma once
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include <memory>
+#include <vector>
+
+#include "vcl/property.h"
+#include "vcl/sysutils.h"
+
+class QScrollArea;
+
+// A top-level window built from its window description, a Qt Designer file named by the
+// class's "WindowDescription" class info. Left, Top, Width and Height are the outer frame;
+// ClientWidth and ClientHeight, where given instead, the area inside it.
+class TForm : public QMainWindow {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
+    Q_PROPERTY(int Left MEMBER left_)
+    Q_PROPERTY(int Top MEMBER top_)
+    Q_PROPERTY(int Width MEMBER width_)
+    Q_PROPERTY(int Height MEMBER height_)
+    Q_PROPERTY(int ClientWidth MEMBER clientWidth_)
+    Q_PROPERTY(int ClientHeight MEMBER clientHeight_)
+    Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
+    Q_PROPERTY(QString Position MEMBER position_)
+    Q_PROPERTY(QString BorderStyle READ borderStyle WRITE setBorderStyle)
+
+public:
+    explicit TForm(QWidget *parent = nullptr);
+    ~TForm() override;
+
+    // Reads the description, builds every control, binds the handlers, then fires OnCreate.
+    void CreateFromDescription();
+    // Closes the window; closing the main form ends the program.
+    void Close();
+    // Shows the form modally and returns the modal result that ended it.
+    int ShowModal();
+
+    TProperty<TForm, int> ModalResult{this, &TForm::modalResult, &TForm::setModalResult};
+
+    int modalResult() const { return modalResult_; }
+    void setModalResult(const int &result);
+    String caption() const { return windowTitle(); }
+    void setCaption(const String &caption) { setWindowTitle(caption); }
+    int fontHeight() const;
+    void setFontHeight(const int &pixels);
+    QString borderStyle() const { return borderStyle_; }
+    void setBorderStyle(const QString &style);
+
+    // The client area below the menu bar, parent of the window's controls.
+    QWidget *ClientArea() const { return client_; }
+    // The designed outer frame (Left, Top, Width, Height).
+    QRect DesignedFrame() const { return {left_, top_, width_, height_}; }
+
+signals:
+    void OnCreate(TObject *Sender);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    void placeClientArea_();
+    void applyDesignedGeometry_();
+    void fitOuterFrame_();
+
+    QWidget *client_ = nullptr;
+    QScrollArea *scroller_ = nullptr;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    int clientWidth_ = 0, clientHeight_ = 0;
+    QString position_ = QStringLiteral("poDesigned");
+    QString borderStyle_ = QStringLiteral("bsSizeable");
+    int modalResult_ = 0;
+    bool shown_ = false;
+    bool frameFitted_ = false;
+};
+
+// The program's application object: it owns every form and runs the event loop.
+class TApplication : public QObject {
+    Q_OBJECT
+
+public:
+    TApplication(int &argc, char **argv);
+    ~TApplication() override;
+
+    // Sets up what every window shares: the Japanese window font and the program's icon.
+    void Initialize();
+
+    // Builds a form of class T into `reference`; the first form created is the main form.
+    template <class T>
+    void CreateForm(T *&reference) {
+        reference = new T();
+        adopt_(reference);
+        reference->CreateFromDescription();
+    }
+
+    // Shows the main form and handles input until the program is asked to end.
+    void Run();
+    void Terminate();
+    TForm *MainForm() const { return mainForm_; }
+
+private:
+    void adopt_(TForm *form);
+
+    std::unique_ptr<QApplication> qt_;
+    std::vector<TForm *> forms_;
+    TForm *mainForm_ = nullptr;
+};
+
+extern TApplication *Application;

@@ -1,0 +1,63 @@
+#include "vcl/graphics.h"
+
+#include <QFont>
+#include <QWidget>
+
+namespace vcl {
+
+namespace {
+
+struct NamedColor {
+    const char *name;
+    QRgb rgb;
+};
+
+constexpr NamedColor kFixedColors[] = {
+    {"clBlack", 0x000000},  {"clMaroon", 0x800000}, {"clGreen", 0x008000}, {"clOlive", 0x808000},
+    {"clNavy", 0x000080},   {"clPurple", 0x800080}, {"clTeal", 0x008080},  {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0}, {"clRed", 0xFF0000},    {"clLime", 0x00FF00},  {"clYellow", 0xFFFF00},
+    {"clBlue", 0x0000FF},   {"clFuchsia", 0xFF00FF}, {"clAqua", 0x00FFFF}, {"clWhite", 0xFFFFFF},
+};
+
+struct SchemeColor {
+    const char *name;
+    QPalette::ColorRole role;
+};
+
+constexpr SchemeColor kSchemeColors[] = {
+    {"clBtnFace", QPalette::Button},       {"clWindowText", QPalette::WindowText},
+    {"cl3DLight", QPalette::Midlight},     {"clBtnHighlight", QPalette::Light},
+    {"clBtnShadow", QPalette::Dark},       {"clBtnText", QPalette::ButtonText},
+    {"clWindow", QPalette::Base},
+};
+
+}  // namespace
+
+QColor ColorFromName(const QString &name, const QPalette &palette) {
+    for (const auto &c : kFixedColors)
+        if (name == QLatin1String(c.name)) return QColor::fromRgb(c.rgb);
+    for (const auto &c : kSchemeColors)
+        if (name == QLatin1String(c.name)) return palette.color(c.role);
+    return {};
+}
+
+void SetPaletteColor(QWidget *widget, QPalette::ColorRole role, const QString &name) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, ColorFromName(name, palette));
+    widget->setPalette(palette);
+}
+
+void SetFontHeight(QWidget *widget, int pixels) {
+    QFont font = widget->font();
+    font.setPixelSize(pixels);
+    widget->setFont(font);
+}
+
+void RegisterFontSubstitutes() {
+    QFont::insertSubstitutions(QString::fromUtf16(kWindowFontFamily),
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+                                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
+                                QStringLiteral("TakaoPGothic")});
+}
+
+}  // namespace vcl

@@ -1,0 +1,41 @@
+// The menu bar and its items.
+#pragma once
+
+#include <QAction>
+#include <QMenuBar>
+
+#include "vcl/property.h"
+#include "vcl/sysutils.h"
+
+class TMainMenu : public QMenuBar {
+    Q_OBJECT
+
+public:
+    explicit TMainMenu(QWidget *parent = nullptr);
+};
+
+// A menu command. Its check mark is whatever was last assigned to Checked: choosing the item
+// never flips it by itself, so a handler that refuses leaves the mark as it was.
+class TMenuItem : public QAction {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
+
+public:
+    explicit TMenuItem(QObject *parent = nullptr);
+
+    TProperty<TMenuItem, String> Caption{this, &TMenuItem::caption, &TMenuItem::setCaption};
+    TProperty<TMenuItem, bool> Checked{this, &TMenuItem::checked, &TMenuItem::setCheckedMark};
+
+    String caption() const { return text(); }
+    void setCaption(const String &caption) { setText(caption); }
+    bool checked() const { return checked_; }
+    void setCheckedMark(const bool &checked);
+
+signals:
+    void OnClick(TObject *Sender);
+
+private:
+    void chosen_();
+
+    bool checked_ = false;
+};
