@@ -36,6 +36,12 @@ zolvenda_icon(${ZOLVENDA_ICO} 32:${art32} 64:${art64} 256:${art64})
 add_custom_target(zolvenda_icons ALL DEPENDS ${icon_files} ${ZOLVENDA_ICO})
 
 if(WIN32)
+    enable_language(RC)
+    # The resource compiler wants four numbers; a version without a patch level means 0.
+    set(ZOLVENDA_VERSION_PATCH 0)
+    if(PROJECT_VERSION_PATCH)
+        set(ZOLVENDA_VERSION_PATCH ${PROJECT_VERSION_PATCH})
+    endif()
     configure_file(resources/zolvenda.rc.in ${PROJECT_BINARY_DIR}/zolvenda.rc @ONLY)
     target_sources(zolvenda PRIVATE ${PROJECT_BINARY_DIR}/zolvenda.rc)
     set_source_files_properties(${PROJECT_BINARY_DIR}/zolvenda.rc PROPERTIES
