@@ -51,23 +51,28 @@ QByteArray pngBytes(const QImage &image) {
     return bytes;
 }
 
+struct EncodedImage {
+    int size;
+    QByteArray png;
+};
+
 // An ICO is a directory of images; since Windows Vista each image may simply be a PNG.
-QByteArray icoBytes(const std::vector<QImage> &images) {
+QByteArray icoBytes(const std::vector<EncodedImage> &images) {
     constexpr quint32 kDirectorySize = 6, kEntrySize = 16;
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out << quint16(0) << quint16(1) << quint16(images.size());
-    std::vector<QByteArray> pngs;
     quint32 offset = kDirectorySize + kEntrySize * quint32(images.size());
-    for (const QImage &image : images) {
-        pngs.push_back(pngBytes(image));
+    for (const EncodedImage &image : images) {
         // A width or height of 256 does not fit the byte and is written as 0.
-        out << quint8(image.width() & 0xFF) << quint8(image.height() & 0xFF) << quint8(0)
-            << quint8(0) << quint16(1) << quint16(32) << quint32(pngs.back().size()) << offset;
-        offset += quint32(pngs.back().size());
+        const quint8 side = quint8(image.size & 0xFF);
+        out << side << side << quint8(0) << quint8(0) << quint16(1) << quint16(32)
+            << quint32(image.png.size()) << offset;
+        offset += quint32(image.png.size());
     }
-    for (const QByteArray &png : pngs) out.writeRawData(png.constData(), int(png.size()));
+    for (const EncodedImage &image : images)
+        out.writeRawData(image.png.constData(), int(image.png.size()));
     return bytes;
 }
 
@@ -81,19 +86,20 @@ int main(int argc, char *argv[]) {
     const bool ico = output.endsWith(QStringLiteral(".ico"), Qt::CaseInsensitive);
     if (!ico && args.size() != 1) return fail(QStringLiteral("a PNG holds exactly one image"));
 
-    std::vector<QImage> images;
+    std::vector<EncodedImage> images;
     for (const QString &entry : args) {
         QString error;
         const std::optional<QImage> image = loadEntry(entry, &error);
         if (!image) return fail(error);
-        images.push_back(*image);
+        images.push_back({image->width(), pngBytes(*image)});
+        if (images.back().png.isEmpty()) return fail(QStringLiteral("cannot encode ") + entry);
     }
 
     // QSaveFile leaves no half-written icon behind for the next build to trust.
     QDir().mkpath(QFileInfo(output).absolutePath());
     QSaveFile file(output);
     if (!file.open(QIODevice::WriteOnly)) return fail(QStringLiteral("cannot write ") + output);
-    file.write(ico ? icoBytes(images) : pngBytes(images.front()));
+    file.write(ico ? icoBytes(images) : images.front().png);
     if (!file.commit()) return fail(QStringLiteral("cannot write ") + output);
     return 0;
 }
