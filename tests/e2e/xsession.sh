@@ -6,8 +6,8 @@ XS_PIDS=()
 
 xsession_stop() {
     local pid
-    for pid in "${XS_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-    for pid in "${XS_PIDS[@]}"; do wait "$pid" 2>/dev/null; done
+    for pid in "${XS_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${XS_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     XS_PIDS=()
     [ -n "${XS_TMP:-}" ] && rm -rf "$XS_TMP"
     return 0
