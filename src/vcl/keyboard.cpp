@@ -80,8 +80,8 @@ bool FormKeyboard::eventFilter(QObject *watched, QEvent *event) {
             if (belongs_(watched)) drawDefault_(static_cast<QWidget *>(watched));
             break;
         case QEvent::ShortcutOverride:
-            // Claiming the key keeps Qt's own Alt-only mnemonic from pressing the button a
-            // second time, later, and lets the key press reach us.
+            // Claimed, the key comes to us as a key press and Alt+C presses the button at once,
+            // like C; left to Qt's own mnemonic it would move the focus and press it later.
             if (belongs_(watched) && ownsShortcut_(static_cast<QKeyEvent *>(event))) {
                 event->accept();
                 return true;
