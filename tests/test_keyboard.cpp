@@ -201,6 +201,10 @@ void KeyboardTest::keysPress_data() {
             << QStringList{QLatin1String(typed)} << QStringList{close} << QString() << btn1;
     QTest::newRow("C from a panel too") << QStringList{QStringLiteral("Left"), QStringLiteral("C")}
                                         << QStringList{close} << QString() << start;
+    QTest::newRow("Space on the focused close button")
+        << QStringList{QStringLiteral("Shift+Tab"), QStringLiteral("Shift+Tab"),
+                       QStringLiteral("Space")}
+        << QStringList{close} << QString() << close;
     QTest::newRow("Ctrl+C presses nothing")
         << QStringList{QStringLiteral("Ctrl+C")} << QStringList{} << btn1 << btn1;
     QTest::newRow("Escape, digits and other letters press nothing")
