@@ -11,6 +11,7 @@
 
 #include "vcl/formreader.h"
 #include "vcl/graphics.h"
+#include "vcl/keyboard.h"
 
 TApplication *Application = nullptr;
 
@@ -27,6 +28,7 @@ void TForm::CreateFromDescription() {
             this, QString::fromLatin1(metaObject()->classInfo(index).value()));
     placeClientArea_();
     applyDesignedGeometry_();
+    new vcl::FormKeyboard(this);  // owned by the form
     emit OnCreate(this);
 }
 

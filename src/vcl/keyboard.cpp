@@ -1,0 +1,201 @@
+#include "vcl/keyboard.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "vcl/controls.h"
+#include "vcl/forms.h"
+
+namespace vcl {
+
+namespace {
+
+constexpr Qt::KeyboardModifiers kCtrlOrAlt = Qt::ControlModifier | Qt::AltModifier;
+constexpr Qt::KeyboardModifiers kAnyModifier =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+
+bool canTakeFocus(const QWidget *widget, const QWidget *form) {
+    return widget->isEnabled() && widget->isVisibleTo(form);
+}
+
+}  // namespace
+
+FormKeyboard::FormKeyboard(TForm *form) : QObject(form), form_(form) {
+    collectStops_();
+    keepFocusOffTheRest_();
+    drawDefault_(nullptr);
+    // Keys go to whichever control has the focus; watching them all in one place lets the
+    // window decide before any control does, as a desktop dialog window does.
+    qApp->installEventFilter(this);
+}
+
+// The focus chain holds the tab order of the window description.
+void FormKeyboard::collectStops_() {
+    for (QWidget *widget = form_->nextInFocusChain(); widget && widget != form_;
+         widget = widget->nextInFocusChain()) {
+        const bool onWindow = widget->parentWidget() == form_->ClientArea();
+        if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            stops_.append({widget, true, onWindow});
+            buttons_.append(button);
+            if (button->isDefault() && !defaultButton_) defaultButton_ = button;
+        } else if (qobject_cast<TPanel *>(widget) && onWindow) {
+            stops_.append({widget, false, true});
+        }
+    }
+}
+
+// A panel takes the focus only from the arrow keys; the scroll area around the controls, the
+// labels and the panels inside panels never take it, not even from a click on them.
+void FormKeyboard::keepFocusOffTheRest_() {
+    for (QWidget *widget : form_->findChildren<QWidget *>()) {
+        const bool isStop = std::any_of(stops_.cbegin(), stops_.cend(), [widget](const Stop &stop) {
+            return stop.widget == widget;
+        });
+        if (!isStop)
+            widget->setFocusPolicy(Qt::NoFocus);
+        else if (qobject_cast<TPanel *>(widget))
+            widget->setFocusPolicy(Qt::TabFocus);
+    }
+}
+
+// The menu bar, once the keyboard is in it, has keys of its own.
+bool FormKeyboard::belongs_(QObject *object) const {
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget || widget->window() != form_) return false;
+    const QWidget *menuBar = form_->menuWidget();
+    return !menuBar || (widget != menuBar && !menuBar->isAncestorOf(widget));
+}
+
+bool FormKeyboard::eventFilter(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+        case QEvent::WindowActivate:
+            if (watched == form_ && !form_->focusWidget()) focusFirstTabStop_();
+            break;
+        case QEvent::FocusIn:
+            if (belongs_(watched)) drawDefault_(static_cast<QWidget *>(watched));
+            break;
+        case QEvent::ShortcutOverride:
+            // Claimed, the key comes to us as a key press and Alt+C presses the button at once,
+            // like C; left to Qt's own mnemonic it would move the focus and press it later.
+            if (belongs_(watched) && ownsShortcut_(static_cast<QKeyEvent *>(event))) {
+                event->accept();
+                return true;
+            }
+            break;
+        case QEvent::KeyPress:
+            if (belongs_(watched)) return keyPress_(static_cast<QKeyEvent *>(event));
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+bool FormKeyboard::ownsShortcut_(QKeyEvent *event) const {
+    return acceleratedButton_(event) != nullptr;
+}
+
+bool FormKeyboard::keyPress_(QKeyEvent *event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    switch (event->key()) {
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            if (modifiers & kCtrlOrAlt) return false;
+            moveFocus_(event->key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier),
+                       &Stop::tabStop);
+            return true;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            if (modifiers & kCtrlOrAlt) return false;
+            moveFocus_(event->key() == Qt::Key_Right || event->key() == Qt::Key_Down,
+                       &Stop::onWindow);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // With a modifier held Enter presses nothing, not even the default button.
+            if (!(modifiers & kAnyModifier)) pressEnter_();
+            return true;
+        case Qt::Key_F10:
+            if (modifiers & kAnyModifier) return false;
+            openMenu_();
+            return true;
+        default:
+            break;
+    }
+    if (QAbstractButton *button = acceleratedButton_(event)) {
+        button->click();
+        return true;
+    }
+    return false;
+}
+
+// Cycles from the focused control to the next one of the kind asked for, in tab order.
+void FormKeyboard::moveFocus_(bool forwards, bool Stop::*reached) {
+    const int count = static_cast<int>(stops_.size());
+    int at = -1;
+    for (int i = 0; i < count; ++i)
+        if (stops_[i].widget == form_->focusWidget()) at = i;
+    if (at < 0) at = forwards ? count - 1 : 0;
+    for (int step = 1; step <= count; ++step) {
+        const Stop &stop = stops_[((at + (forwards ? step : -step)) % count + count) % count];
+        if (!(stop.*reached) || !canTakeFocus(stop.widget, form_)) continue;
+        form_->setAttribute(Qt::WA_KeyboardFocusChange);
+        stop.widget->setFocus(forwards ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return;
+    }
+}
+
+void FormKeyboard::focusFirstTabStop_() {
+    for (const Stop &stop : stops_) {
+        if (!stop.tabStop || !canTakeFocus(stop.widget, form_)) continue;
+        stop.widget->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+}
+
+// The focused button, or else the form's default button.
+void FormKeyboard::pressEnter_() {
+    if (auto *focused = qobject_cast<QAbstractButton *>(form_->focusWidget()))
+        focused->click();
+    else if (defaultButton_ && canTakeFocus(defaultButton_, form_))
+        defaultButton_->click();
+}
+
+// The desktop's menu key opens the first menu of the menu bar.
+void FormKeyboard::openMenu_() {
+    auto *bar = qobject_cast<QMenuBar *>(form_->menuWidget());
+    if (!bar) return;
+    for (QAction *menu : bar->actions()) {
+        if (!menu->isVisible() || !menu->isEnabled()) continue;
+        bar->setActiveAction(menu);
+        return;
+    }
+}
+
+// Enter would press the focused button, or the default one when no button has the focus, and
+// that is the button drawn with the default frame.
+void FormKeyboard::drawDefault_(QWidget *focused) {
+    auto *drawn = qobject_cast<QPushButton *>(focused);
+    if (!buttons_.contains(drawn)) drawn = defaultButton_;
+    for (QPushButton *button : buttons_) button->setDefault(button == drawn);
+}
+
+// The letter after "&" in a caption presses its button, typed alone, with Shift or with Alt.
+QAbstractButton *FormKeyboard::acceleratedButton_(const QKeyEvent *event) const {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return nullptr;
+    for (QPushButton *button : buttons_) {
+        const QKeySequence accelerator = QKeySequence::mnemonic(button->text());
+        if (accelerator.isEmpty() || accelerator[0].key() != event->key()) continue;
+        if (canTakeFocus(button, form_)) return button;
+    }
+    return nullptr;
+}
+
+}  // namespace vcl

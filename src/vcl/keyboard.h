@@ -1,0 +1,54 @@
+// The keyboard of a form, the way a desktop player knows it from dialog windows: the first
+// tab stop takes the focus, Tab walks the buttons, the arrow keys walk every control on the
+// window, Enter presses the focused button or else the form's default one, and a letter
+// marked with "&" in a button's caption presses that button.
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class QAbstractButton;
+class QKeyEvent;
+class QPushButton;
+class QWidget;
+class TForm;
+
+namespace vcl {
+
+class FormKeyboard : public QObject {
+    Q_OBJECT
+
+  public:
+    // Takes the form's controls as its description built them; the form owns the keyboard.
+    explicit FormKeyboard(TForm *form);
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    // One control that can hold the focus, in tab order.
+    struct Stop {
+        QWidget *widget;
+        bool tabStop;   // reached by Tab: the buttons
+        bool onWindow;  // reached by the arrow keys: placed directly on the window
+    };
+
+    void collectStops_();
+    void keepFocusOffTheRest_();
+    bool belongs_(QObject *object) const;
+    bool keyPress_(QKeyEvent *event);
+    bool ownsShortcut_(QKeyEvent *event) const;
+    void moveFocus_(bool forwards, bool Stop::*reached);
+    void pressEnter_();
+    void openMenu_();
+    void focusFirstTabStop_();
+    void drawDefault_(QWidget *focused);
+    QAbstractButton *acceleratedButton_(const QKeyEvent *event) const;
+
+    TForm *form_;
+    QList<Stop> stops_;
+    QList<QPushButton *> buttons_;
+    QPushButton *defaultButton_ = nullptr;
+};
+
+}  // namespace vcl

@@ -1,0 +1,344 @@
+// The main window's keyboard: where the focus goes, which button a key presses, and which
+// keys press nothing at all.
+#include <QMenuBar>
+#include <QTimer>
+
+#include "fixture.h"
+
+namespace {
+
+const QStringList kTabOrder = {
+    QStringLiteral("btn1"),     QStringLiteral("btn2"),      QStringLiteral("btn3"),
+    QStringLiteral("btn4"),     QStringLiteral("btn5"),      QStringLiteral("btn6"),
+    QStringLiteral("btn7"),     QStringLiteral("btn8"),      QStringLiteral("btn9"),
+    QStringLiteral("btn0"),     QStringLiteral("btnModoru"), QStringLiteral("btnKosan"),
+    QStringLiteral("btnStart"), QStringLiteral("BitBtn1"),   QStringLiteral("btnGO")};
+
+// Every control placed directly on the window, panels included, in tab order.
+const QStringList kArrowOrder = {
+    QStringLiteral("btn1"),     QStringLiteral("btn2"),      QStringLiteral("btn3"),
+    QStringLiteral("btn4"),     QStringLiteral("btn5"),      QStringLiteral("btn6"),
+    QStringLiteral("btn7"),     QStringLiteral("btn8"),      QStringLiteral("btn9"),
+    QStringLiteral("btn0"),     QStringLiteral("pnlHit"),    QStringLiteral("pnlBlow"),
+    QStringLiteral("Panel3"),   QStringLiteral("btnModoru"), QStringLiteral("btnKosan"),
+    QStringLiteral("btnStart"), QStringLiteral("BitBtn1"),   QStringLiteral("btnGO"),
+    QStringLiteral("Panel4")};
+
+QStringList reversedCycle(const QStringList &order) {
+    QStringList reversed(order.crbegin(), order.crend());
+    reversed.move(reversed.size() - 1, 0);  // still starting from the first stop
+    return reversed;
+}
+
+QString focusName() {
+    QWidget *focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QString();
+}
+
+// The one button drawn with the default frame, or several names if that goes wrong.
+QString drawnDefault(const TForm1 &form) {
+    QStringList names;
+    for (auto *button : form.findChildren<QPushButton *>())
+        if (button->isDefault()) names << button->objectName();
+    return names.join(QLatin1Char(','));
+}
+
+// Types a key as the player would: into whichever control has the focus.
+void type(const QString &keys) {
+    const QKeyCombination key = QKeySequence::fromString(keys)[0];
+    QWidget *target =
+        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
+// Steps are key names ("Shift+Return") or "click NAME" for a mouse click on a control.
+void play(const QWidget &form, const QStringList &steps) {
+    for (const QString &step : steps) {
+        if (step.startsWith(QLatin1String("click ")))
+            QTest::mouseClick(form.findChild<QWidget *>(step.mid(6)), Qt::LeftButton);
+        else
+            type(step);
+    }
+}
+
+// Records every button press of the window, in order.
+class PressLog {
+  public:
+    explicit PressLog(const TForm1 &form) {
+        for (auto *button : form.findChildren<TButton *>())
+            QObject::connect(button, &TButton::OnClick, button,
+                             [this, button] { names << button->objectName(); });
+    }
+    QStringList names;
+};
+
+// Everything the game shows in its display cells.
+QStringList display(const TForm1 &form) {
+    QStringList cells;
+    for (auto *panel : form.findChildren<TPanel *>()) cells << panel->caption();
+    for (auto *label : form.findChildren<TLabel *>()) cells << label->caption();
+    return cells;
+}
+
+// Built like the About box: a panel that is no tab stop and one OK button, Default set.
+class TDialogForm : public TForm {
+    Q_OBJECT
+    Q_CLASSINFO("WindowDescription", ":/dialog.ui")
+
+  public:
+    using TForm::TForm;
+};
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void firstActivationFocusesTheOneKey();
+    void focusCycles_data();
+    void focusCycles();
+    void keysPress_data();
+    void keysPress();
+    void enterAtStartUpChangesNothing();
+    void closeKeyEndsAGameInProgress();
+    void closeKeyIsNotPressedFromTheAboutBox();
+    void dialogKeys_data();
+    void dialogKeys();
+    void menuKeysOpenTheMenu_data();
+    void menuKeysOpenTheMenu();
+
+  private:
+    static void showActive(GameFixture &game) {
+        game.show();
+        QVERIFY(QTest::qWaitForWindowActive(&game.form()));
+    }
+};
+
+void KeyboardTest::firstActivationFocusesTheOneKey() {
+    GameFixture game;
+    showActive(game);
+    QCOMPARE(focusName(), QStringLiteral("btn1"));
+    QCOMPARE(drawnDefault(game.form()), QStringLiteral("btn1"));
+}
+
+void KeyboardTest::focusCycles_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("visited");
+    QTest::newRow("Tab: the fifteen buttons") << QStringLiteral("Tab") << kTabOrder;
+    QTest::newRow("Shift+Tab: backwards")
+        << QStringLiteral("Shift+Tab") << reversedCycle(kTabOrder);
+    QTest::newRow("Backtab as X11 sends it")
+        << QStringLiteral("Shift+Backtab") << reversedCycle(kTabOrder);
+    QTest::newRow("Right: buttons and panels") << QStringLiteral("Right") << kArrowOrder;
+    QTest::newRow("Down: like Right") << QStringLiteral("Down") << kArrowOrder;
+    QTest::newRow("Left: backwards") << QStringLiteral("Left") << reversedCycle(kArrowOrder);
+    QTest::newRow("Up: like Left") << QStringLiteral("Up") << reversedCycle(kArrowOrder);
+}
+
+// One full round from the "１" key comes back to it, visiting each stop once.
+void KeyboardTest::focusCycles() {
+    QFETCH(QString, key);
+    QFETCH(QStringList, visited);
+    GameFixture game;
+    showActive(game);
+    QStringList seen;
+    for (int i = 0; i < visited.size(); ++i) {
+        type(key);
+        seen << focusName();
+    }
+    visited.move(0, visited.size() - 1);
+    QCOMPARE(seen, visited);
+}
+
+void KeyboardTest::keysPress_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("pressed");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("drawnDefault");
+    const QString btn1 = QStringLiteral("btn1");
+    const QString start = QStringLiteral("btnStart");
+    const QString back = QStringLiteral("btnModoru");
+    const QString close = QStringLiteral("BitBtn1");
+
+    QTest::newRow("Enter at start-up presses the one key, not Start")
+        << QStringList{QStringLiteral("Return")} << QStringList{btn1} << btn1 << btn1;
+    QTest::newRow("keypad Enter too")
+        << QStringList{QStringLiteral("Enter")} << QStringList{btn1} << btn1 << btn1;
+    QTest::newRow("Space at start-up")
+        << QStringList{QStringLiteral("Space")} << QStringList{btn1} << btn1 << btn1;
+    for (const char *held : {"Shift", "Ctrl", "Alt"})
+        QTest::addRow("%s+Enter presses nothing", held)
+            << QStringList{QStringLiteral("%1+Return").arg(QLatin1String(held))} << QStringList{}
+            << btn1 << btn1;
+    QTest::newRow("after a click on Back, Enter presses Back again")
+        << QStringList{QStringLiteral("click btnModoru"), QStringLiteral("Return")}
+        << QStringList{back, back} << back << back;
+    QTest::newRow("after a click on Start, Space presses Start again")
+        << QStringList{QStringLiteral("click btnStart"), QStringLiteral("Space")}
+        << QStringList{start, start} << start << start;
+    QTest::newRow("a click on a panel leaves the focus where it was")
+        << QStringList{QStringLiteral("click btn5"), QStringLiteral("click pnlHit")}
+        << QStringList{QStringLiteral("btn5")} << QStringLiteral("btn5") << QStringLiteral("btn5");
+    QTest::newRow("arrowed onto a panel, Enter presses Start")
+        << QStringList{QStringLiteral("click btn0"), QStringLiteral("Right"),
+                       QStringLiteral("Return")}
+        << QStringList{QStringLiteral("btn0"), start} << QStringLiteral("pnlHit") << start;
+    QTest::newRow("on a panel, Shift+Enter and Space press nothing")
+        << QStringList{QStringLiteral("Left"), QStringLiteral("Shift+Return"),
+                       QStringLiteral("Space")}
+        << QStringList{} << QStringLiteral("Panel4") << start;
+    QTest::newRow("Tab from a panel goes on to the next button")
+        << QStringList{QStringLiteral("click btn0"), QStringLiteral("Right"),
+                       QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Tab")}
+        << QStringList{QStringLiteral("btn0")} << back << back;
+    QTest::newRow("Shift+Tab from a panel goes back to the button before it")
+        << QStringList{QStringLiteral("click btnModoru"), QStringLiteral("Left"),
+                       QStringLiteral("Shift+Tab")}
+        << QStringList{back} << QStringLiteral("btn0") << QStringLiteral("btn0");
+    for (const char *typed : {"C", "Shift+C", "Alt+C", "Shift+Alt+C"})
+        QTest::addRow("%s presses the close button", typed)
+            << QStringList{QLatin1String(typed)} << QStringList{close} << QString() << btn1;
+    QTest::newRow("C from a panel too") << QStringList{QStringLiteral("Left"), QStringLiteral("C")}
+                                        << QStringList{close} << QString() << start;
+    QTest::newRow("Space on the focused close button")
+        << QStringList{QStringLiteral("Shift+Tab"), QStringLiteral("Shift+Tab"),
+                       QStringLiteral("Space")}
+        << QStringList{close} << QString() << close;
+    QTest::newRow("Ctrl+C presses nothing")
+        << QStringList{QStringLiteral("Ctrl+C")} << QStringList{} << btn1 << btn1;
+    QTest::newRow("Escape, digits and other letters press nothing")
+        << QStringList{QStringLiteral("Esc"),     QStringLiteral("1"),    QStringLiteral("5"),
+                       QStringLiteral("0"),       QStringLiteral("A"),    QStringLiteral("S"),
+                       QStringLiteral("Shift+G"), QStringLiteral("Alt+F")}
+        << QStringList{} << btn1 << btn1;
+}
+
+void KeyboardTest::keysPress() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, pressed);
+    QFETCH(QString, focus);
+    QFETCH(QString, drawnDefault);
+    GameFixture game;
+    showActive(game);
+    PressLog log(game.form());
+    play(game.form(), steps);
+    const QStringList pressedAtOnce = log.names;
+    QTest::qWait(150);  // a button pressed by Qt's own mnemonic would come this late
+    QCOMPARE(log.names, pressed);
+    QCOMPARE(pressedAtOnce, pressed);
+    QCOMPARE(focusName(), focus);
+    QCOMPARE(::drawnDefault(game.form()), drawnDefault);
+    QCOMPARE(game.form().isVisible(), !pressed.contains(QStringLiteral("BitBtn1")));
+}
+
+void KeyboardTest::enterAtStartUpChangesNothing() {
+    GameFixture game;
+    showActive(game);
+    const QStringList before = display(game.form());
+    type(QStringLiteral("Return"));
+    QCOMPARE(display(game.form()), before);
+    QVERIFY(!playing);
+}
+
+void KeyboardTest::closeKeyEndsAGameInProgress() {
+    GameFixture game;
+    showActive(game);
+    click(game.form().btnStart);
+    click(game.form().btn3);
+    QVERIFY(playing);
+    QSignalSpy ending(qApp, &QCoreApplication::aboutToQuit);
+    QTimer::singleShot(0, [] { type(QStringLiteral("Shift+C")); });
+    QTimer::singleShot(2000, qApp, &QCoreApplication::quit);  // only if the key failed
+    QElapsedTimer clock;
+    clock.start();
+    QCoreApplication::exec();
+    QVERIFY2(clock.elapsed() < 1500, "the close key did not end the event loop");
+    QVERIFY(!game.form().isVisible());
+    QCOMPARE(game.form().pnl1->caption(), QStringLiteral("3"));  // nothing else ran
+}
+
+// The About box is modal: the letter typed there belongs to it, not to the main window.
+void KeyboardTest::closeKeyIsNotPressedFromTheAboutBox() {
+    GameFixture game;
+    showActive(game);
+    PressLog log(game.form());
+    bool aboutStayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(AboutBox));
+        for (const char *typed : {"C", "Shift+C", "Alt+C", "Return", "Esc"})
+            type(QLatin1String(typed));
+        QTest::qWait(150);
+        aboutStayedOpen = AboutBox->isVisible();
+        AboutBox->ModalResult = 1;
+    });
+    game.form().About1->trigger();
+    QVERIFY(aboutStayedOpen);
+    QCOMPARE(log.names, QStringList{});
+    QVERIFY(game.form().isVisible());
+}
+
+void KeyboardTest::dialogKeys_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("modalResult");  // 0: the dialog is still open
+    QTest::newRow("Enter presses OK") << QStringList{QStringLiteral("Return")} << 1;
+    QTest::newRow("keypad Enter") << QStringList{QStringLiteral("Enter")} << 1;
+    QTest::newRow("Space on the focused OK") << QStringList{QStringLiteral("Space")} << 1;
+    QTest::newRow("Tab stays on OK, the only tab stop")
+        << QStringList{QStringLiteral("Tab"), QStringLiteral("Return")} << 1;
+    QTest::newRow("arrowed onto the panel, Enter presses the default OK")
+        << QStringList{QStringLiteral("Left"), QStringLiteral("Return")} << 1;
+    for (const char *held : {"Shift", "Ctrl", "Alt"})
+        QTest::addRow("%s+Enter does nothing", held)
+            << QStringList{QStringLiteral("%1+Return").arg(QLatin1String(held))} << 0;
+    QTest::newRow("Escape does nothing: no cancel button")
+        << QStringList{QStringLiteral("Esc")} << 0;
+    QTest::newRow("letters and digits do nothing")
+        << QStringList{QStringLiteral("O"), QStringLiteral("K"), QStringLiteral("1")} << 0;
+}
+
+void KeyboardTest::dialogKeys() {
+    QFETCH(QStringList, steps);
+    QFETCH(int, modalResult);
+    GameFixture game;
+    TDialogForm *dialog = nullptr;
+    Application->CreateForm(dialog);
+    QString firstFocus;
+    int resultAfterKeys = -1;
+    QTimer::singleShot(0, [&] {
+        if (QTest::qWaitForWindowActive(dialog)) firstFocus = focusName();
+        play(*dialog, steps);
+        QTest::qWait(20);
+        resultAfterKeys = dialog->modalResult();
+        if (resultAfterKeys == 0) dialog->ModalResult = 2;
+    });
+    const int returned = dialog->ShowModal();
+    QCOMPARE(firstFocus, QStringLiteral("OKButton"));
+    QCOMPARE(resultAfterKeys, modalResult);
+    QCOMPARE(returned, modalResult == 0 ? 2 : modalResult);
+}
+
+void KeyboardTest::menuKeysOpenTheMenu_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("F10") << QStringLiteral("F10");
+    QTest::newRow("Alt alone") << QStringLiteral("Alt");
+}
+
+void KeyboardTest::menuKeysOpenTheMenu() {
+    QFETCH(QString, key);
+    GameFixture game;
+    showActive(game);
+    if (key == QLatin1String("Alt")) {
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    } else {
+        type(key);
+    }
+    QTRY_VERIFY(game.form().File1->isVisible());
+    QCOMPARE(game.form().MainMenu1->activeAction(), game.form().File1->menuAction());
+    QTest::keyClick(game.form().File1, Qt::Key_Escape);
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "test_keyboard.moc"
