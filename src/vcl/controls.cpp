@@ -46,16 +46,19 @@ void TLabel::setFontColor(const QString &name) {
     vcl::SetPaletteColor(this, QPalette::WindowText, name);
 }
 
+// A label without a colour of its own paints its parent's background (a panel's face inside a
+// panel); one with a colour paints that colour, whatever it stands on.
 void TLabel::setColor(const QString &name) {
     color_ = name;
+    setBackgroundRole(QPalette::Window);
     vcl::SetPaletteColor(this, QPalette::Window, name);
 }
 
 void TLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic,
-                     text());
+    painter.drawText(
+        rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, text());
 }
 
 // ---- TPanel
