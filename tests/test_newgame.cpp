@@ -89,6 +89,11 @@ void playMissThenGiveUp(TForm1 &f) {
     QVERIFY(!playing);
 }
 
+void addLevelRows() {
+    QTest::addColumn<int>("level");
+    for (int level = 4; level <= 7; ++level) QTest::addRow("%d digits", level) << level;
+}
+
 }  // namespace
 
 class NewGameTest : public QObject {
@@ -155,10 +160,7 @@ void NewGameTest::levelAfterAGame() {
                      qPrintable(after[i]));
 }
 
-void NewGameTest::levelRefusedDuringAGame_data() {
-    QTest::addColumn<int>("level");
-    for (int level = 4; level <= 7; ++level) QTest::addRow("%d digits", level) << level;
-}
+void NewGameTest::levelRefusedDuringAGame_data() { addLevelRows(); }
 
 // During a game at 5 digits with one digit entered, no item changes anything, not even its own
 // check mark, which the menu would otherwise flip.
@@ -177,10 +179,7 @@ void NewGameTest::levelRefusedDuringAGame() {
     QCOMPARE(snapshot(f), before);
 }
 
-void NewGameTest::startResetsTheDisplay_data() {
-    QTest::addColumn<int>("level");
-    for (int level = 4; level <= 7; ++level) QTest::addRow("%d digits", level) << level;
-}
+void NewGameTest::startResetsTheDisplay_data() { addLevelRows(); }
 
 // Start after a game that filled the history, the hit and blow cells and the result line.
 void NewGameTest::startResetsTheDisplay() {
