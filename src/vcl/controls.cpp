@@ -46,8 +46,11 @@ void TLabel::setFontColor(const QString &name) {
     vcl::SetPaletteColor(this, QPalette::WindowText, name);
 }
 
+// A label without a colour of its own paints its parent's background (a panel's face inside a
+// panel); one with a colour paints that colour, whatever it stands on.
 void TLabel::setColor(const QString &name) {
     color_ = name;
+    setBackgroundRole(QPalette::Window);
     vcl::SetPaletteColor(this, QPalette::Window, name);
 }
 
