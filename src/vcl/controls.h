@@ -17,6 +17,7 @@ class TLabel : public QLabel {
     Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
     Q_PROPERTY(QString FontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(QString Color READ color WRITE setColor)
+    Q_PROPERTY(bool Announce READ announce WRITE setAnnounce)
 
 public:
     explicit TLabel(QWidget *parent = nullptr);
@@ -31,6 +32,13 @@ public:
     void setFontColor(const QString &name);
     QString color() const { return color_; }
     void setColor(const QString &name);
+    // Whether a screen reader is told each caption assigned to this cell.
+    bool announce() const { return announce_; }
+    void setAnnounce(bool announce) { announce_ = announce; }
+
+signals:
+    // Every assignment, also of the caption it already had.
+    void CaptionAssigned(const String &previous);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -38,6 +46,7 @@ protected:
 private:
     QString fontColor_;
     QString color_;
+    bool announce_ = false;
 };
 
 // A raised box with its caption centred both ways; it may hold other controls.
@@ -48,6 +57,7 @@ class TPanel : public QLabel {
     Q_PROPERTY(QString FontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(QString BevelOuter READ bevelOuter WRITE setBevelOuter)
     Q_PROPERTY(QString BevelInner READ bevelInner WRITE setBevelInner)
+    Q_PROPERTY(bool Announce READ announce WRITE setAnnounce)
 
 public:
     explicit TPanel(QWidget *parent = nullptr);
@@ -55,20 +65,26 @@ public:
     TProperty<TPanel, String> Caption{this, &TPanel::caption, &TPanel::setCaption};
 
     String caption() const { return text(); }
-    void setCaption(const String &caption) { setText(caption); }
+    void setCaption(const String &caption);
     int fontHeight() const;
     void setFontHeight(const int &pixels);
     QString fontColor() const { return fontColor_; }
     void setFontColor(const QString &name);
+    bool announce() const { return announce_; }
+    void setAnnounce(bool announce) { announce_ = announce; }
     QString bevelOuter() const { return bevelOuter_; }
     void setBevelOuter(const QString &bevel);
     QString bevelInner() const { return bevelInner_; }
     void setBevelInner(const QString &bevel);
 
+signals:
+    void CaptionAssigned(const String &previous);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    bool announce_ = false;
     QString fontColor_;
     QString bevelOuter_ = QStringLiteral("bvRaised");
     QString bevelInner_ = QStringLiteral("bvNone");

@@ -11,6 +11,7 @@
 #include "vcl/controls.h"
 #include "vcl/forms.h"
 #include "vcl/menus.h"
+#include "vcl/pixelart.h"
 
 namespace vcl {
 
@@ -192,7 +193,7 @@ QVariant Reader::readValue_(QObject *object, const QMetaProperty &property) {
             else if (type == QLatin1String("pixmap"))
                 value = QPixmap(text);
             else if (type == QLatin1String("iconset"))
-                value = QIcon(text);
+                value = PixelArtIcon(text);
             else if ((type == QLatin1String("enum") || type == QLatin1String("set")) &&
                      property.isEnumType())
                 value = property.enumerator().keysToValue(

@@ -9,8 +9,10 @@
 #include <QScrollArea>
 #include <QWindow>
 
+#include "vcl/accessibility.h"
 #include "vcl/formreader.h"
 #include "vcl/graphics.h"
+#include "vcl/pixelart.h"
 
 TApplication *Application = nullptr;
 
@@ -27,6 +29,7 @@ void TForm::CreateFromDescription() {
             this, QString::fromLatin1(metaObject()->classInfo(index).value()));
     placeClientArea_();
     applyDesignedGeometry_();
+    vcl::AttachAnnouncer(this);
     emit OnCreate(this);
 }
 
@@ -129,9 +132,14 @@ char *qtArgv[] = {nullptr, nullptr};
 
 TApplication::TApplication(int &argc, char **argv) {
     Application = this;
+    vcl::InstallAccessibility();
     if (QCoreApplication::instance()) return;
     static char fallbackName[] = "zolvenda";
     qtArgv[0] = argc > 0 && argv && argv[0] ? argv[0] : fallbackName;
+    // A desktop at 125 % or 150 % gets exactly that: Qt would otherwise be free to round the
+    // factor, and the window's design would no longer be its logical pixels.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     qt_ = std::make_unique<QApplication>(qtArgc, qtArgv);
 }
 
@@ -146,7 +154,7 @@ void TApplication::Initialize() {
     QFont font(QString::fromUtf16(vcl::kWindowFontFamily));
     font.setPixelSize(12);
     QApplication::setFont(font);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/zolvenda32.xpm")));
+    QApplication::setWindowIcon(vcl::PixelArtIcon(QStringLiteral(":/resources/zolvenda32.xpm")));
 }
 
 void TApplication::adopt_(TForm *form) {
