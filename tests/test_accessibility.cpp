@@ -19,7 +19,8 @@ QHash<QObject *, QString> designedDescriptions;
 void listen(QAccessibleEvent *event) {
     QObject *object = event->object();
     QString description;
-    if (auto *widget = qobject_cast<QWidget *>(object)) description = widget->accessibleDescription();
+    if (auto *widget = qobject_cast<QWidget *>(object))
+        description = widget->accessibleDescription();
     heard.push_back({object, event->type(), description});
 }
 
@@ -55,7 +56,7 @@ void press(QAbstractButton *button) {
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void init();
     void cleanup();
     void controlsHaveRoleNameAndText_data();
@@ -69,7 +70,7 @@ private slots:
     void descriptionReturnsWhenFocusMovesOn();
     void nothingIsSpokenForDigitEntry();
 
-private:
+  private:
     void startGame(std::vector<int> draw);
     void enter(const QString &digits);
     std::unique_ptr<GameFixture> game_;
@@ -119,22 +120,36 @@ void AccessibilityTest::controlsHaveRoleNameAndText_data() {
     QTest::newRow("back") << "btnModoru" << button << "戻る" << none;
     QTest::newRow("give up") << "btnKosan" << button << "降参！！" << none;
     QTest::newRow("start") << "btnStart" << button << "スタート" << none;
-    QTest::newRow("close, without the underline prefix") << "BitBtn1" << button << "閉じる(C)"
-                                                         << none;
-    QTest::newRow("first guess panel") << "pnl1" << cell << "1桁目" << "";
-    QTest::newRow("guess panel out of level") << "pnl5" << cell << "5桁目" << "×";
-    QTest::newRow("last guess panel") << "pnl7" << cell << "7桁目" << "×";
-    QTest::newRow("guess row") << "Panel3" << group << "入力中の数" << "";
-    QTest::newRow("hit cell") << "pnlHit" << cell << "ヒット" << "";
-    QTest::newRow("blow cell") << "pnlBlow" << cell << "ブロー" << "";
-    QTest::newRow("hit heading") << "Label1" << cell << "ＨＩＴ" << "ＨＩＴ";
-    QTest::newRow("blow heading") << "Label2" << cell << "blow" << "blow";
-    QTest::newRow("attempt counter") << "lblCount" << cell << "試行回数" << "";
-    QTest::newRow("result line") << "lblKekka" << cell << "結果" << "";
-    QTest::newRow("level label") << "lblLevel" << cell << "レベル" << "４桁";
-    QTest::newRow("history") << "Panel4" << group << "履歴" << "";
-    QTest::newRow("first history row") << "lblData1" << cell << "履歴 1行目" << "";
-    QTest::newRow("last history row") << "lblData10" << cell << "履歴 10行目" << "";
+    QTest::newRow("close, without the underline prefix")
+        << "BitBtn1" << button << "閉じる(C)" << none;
+    QTest::newRow("first guess panel") << "pnl1" << cell << "1桁目"
+                                       << "";
+    QTest::newRow("guess panel out of level") << "pnl5" << cell << "5桁目"
+                                              << "×";
+    QTest::newRow("last guess panel") << "pnl7" << cell << "7桁目"
+                                      << "×";
+    QTest::newRow("guess row") << "Panel3" << group << "入力中の数"
+                               << "";
+    QTest::newRow("hit cell") << "pnlHit" << cell << "ヒット"
+                              << "";
+    QTest::newRow("blow cell") << "pnlBlow" << cell << "ブロー"
+                               << "";
+    QTest::newRow("hit heading") << "Label1" << cell << "ＨＩＴ"
+                                 << "ＨＩＴ";
+    QTest::newRow("blow heading") << "Label2" << cell << "blow"
+                                  << "blow";
+    QTest::newRow("attempt counter") << "lblCount" << cell << "試行回数"
+                                     << "";
+    QTest::newRow("result line") << "lblKekka" << cell << "結果"
+                                 << "";
+    QTest::newRow("level label") << "lblLevel" << cell << "レベル"
+                                 << "４桁";
+    QTest::newRow("history") << "Panel4" << group << "履歴"
+                             << "";
+    QTest::newRow("first history row") << "lblData1" << cell << "履歴 1行目"
+                                       << "";
+    QTest::newRow("last history row") << "lblData10" << cell << "履歴 10行目"
+                                      << "";
 }
 
 void AccessibilityTest::controlsHaveRoleNameAndText() {
@@ -207,8 +222,8 @@ void AccessibilityTest::gameNewsIsSpokenOnTheFocusedButton_data() {
     QTest::addColumn<QString>("spoken");
     QTest::newRow("start") << "" << false << "結果 ＳＴＡＲＴ ! !、試行回数 Count : 1";
     QTest::newRow("miss") << "1243" << false << "ヒット 2、ブロー 2、試行回数 Count : 2";
-    QTest::newRow("miss without hits") << "5678" << false
-                                       << "ヒット 0、ブロー 0、試行回数 Count : 2";
+    QTest::newRow("miss without hits")
+        << "5678" << false << "ヒット 0、ブロー 0、試行回数 Count : 2";
     QTest::newRow("win") << "1234" << false << "ヒット 4、ブロー 0、結果 正解!! 1234";
     QTest::newRow("give up") << "" << true << "結果 残念!! 1234";
 }

@@ -32,7 +32,7 @@ bool isCell(const QObject *object) {
 // A label or panel: named by its accessibleName where it has one, else by what it shows; what
 // it shows is also its text, so a reader can tell "1桁目" from the digit in it.
 class CellAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
+  public:
     explicit CellAccessible(QWidget *cell) : QAccessibleWidget(cell) {}
 
     // A panel holding other controls is a group of them; any other cell is static text. Asked
@@ -44,7 +44,8 @@ public:
     }
 
     void *interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface *>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -74,7 +75,7 @@ public:
         return {};
     }
 
-private:
+  private:
     QString shown_() const { return ShownCaption(widget()); }
 };
 
@@ -96,7 +97,7 @@ void reportTextChange(QWidget *cell, const QString &previousCaption) {
 }
 
 class Announcer : public QObject {
-public:
+  public:
     explicit Announcer(QWidget *window) : QObject(window), window_(window) {
         connect(qApp, &QApplication::focusChanged, this, &Announcer::focusMoved_);
     }
@@ -110,7 +111,7 @@ public:
         if (pending_.size() == 1) QTimer::singleShot(0, this, &Announcer::announce_);
     }
 
-private:
+  private:
     void announce_() {
         const QString message = pending_.join(QStringLiteral("、"));
         pending_.clear();

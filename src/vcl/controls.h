@@ -19,7 +19,7 @@ class TLabel : public QLabel {
     Q_PROPERTY(QString Color READ color WRITE setColor)
     Q_PROPERTY(bool Announce READ announce WRITE setAnnounce)
 
-public:
+  public:
     explicit TLabel(QWidget *parent = nullptr);
 
     TProperty<TLabel, String> Caption{this, &TLabel::caption, &TLabel::setCaption};
@@ -36,14 +36,14 @@ public:
     bool announce() const { return announce_; }
     void setAnnounce(bool announce) { announce_ = announce; }
 
-signals:
+  signals:
     // Every assignment, also of the caption it already had.
     void CaptionAssigned(const String &previous);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     QString fontColor_;
     QString color_;
     bool announce_ = false;
@@ -59,7 +59,7 @@ class TPanel : public QLabel {
     Q_PROPERTY(QString BevelInner READ bevelInner WRITE setBevelInner)
     Q_PROPERTY(bool Announce READ announce WRITE setAnnounce)
 
-public:
+  public:
     explicit TPanel(QWidget *parent = nullptr);
 
     TProperty<TPanel, String> Caption{this, &TPanel::caption, &TPanel::setCaption};
@@ -77,13 +77,13 @@ public:
     QString bevelInner() const { return bevelInner_; }
     void setBevelInner(const QString &bevel);
 
-signals:
+  signals:
     void CaptionAssigned(const String &previous);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     bool announce_ = false;
     QString fontColor_;
     QString bevelOuter_ = QStringLiteral("bvRaised");
@@ -99,7 +99,7 @@ class TButton : public QPushButton {
     Q_PROPERTY(QString FontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(int ModalResult READ modalResult WRITE setModalResult)
 
-public:
+  public:
     explicit TButton(QWidget *parent = nullptr);
 
     TProperty<TButton, String> Caption{this, &TButton::caption, &TButton::setCaption};
@@ -113,10 +113,10 @@ public:
     int modalResult() const { return modalResult_; }
     void setModalResult(const int &result) { modalResult_ = result; }
 
-signals:
+  signals:
     void OnClick(TObject *Sender);
 
-private:
+  private:
     void click_();
 
     QString fontColor_;
@@ -129,13 +129,13 @@ class TBitBtn : public TButton {
     Q_OBJECT
     Q_PROPERTY(QString Kind READ kind WRITE setKind)
 
-public:
+  public:
     explicit TBitBtn(QWidget *parent = nullptr);
 
     QString kind() const { return kind_; }
     void setKind(const QString &kind);
 
-private:
+  private:
     QString kind_ = QStringLiteral("bkCustom");
 };
 
@@ -146,7 +146,7 @@ class TImage : public QLabel {
     Q_PROPERTY(QPixmap Picture READ picture WRITE setPicture)
     Q_PROPERTY(bool Stretch READ stretch WRITE setStretch)
 
-public:
+  public:
     explicit TImage(QWidget *parent = nullptr);
 
     QPixmap picture() const { return picture_; }
@@ -154,10 +154,10 @@ public:
     bool stretch() const { return stretch_; }
     void setStretch(bool stretch);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     QPixmap picture_;
     bool stretch_ = false;
 };

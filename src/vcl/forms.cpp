@@ -3,8 +3,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFont>
-#include <QMetaClassInfo>
 #include <QIcon>
+#include <QMetaClassInfo>
 #include <QScreen>
 #include <QScrollArea>
 #include <QWindow>
@@ -25,8 +25,8 @@ TForm::~TForm() = default;
 void TForm::CreateFromDescription() {
     const int index = metaObject()->indexOfClassInfo("WindowDescription");
     if (index >= 0)
-        vcl::ReadWindowDescription(
-            this, QString::fromLatin1(metaObject()->classInfo(index).value()));
+        vcl::ReadWindowDescription(this,
+                                   QString::fromLatin1(metaObject()->classInfo(index).value()));
     placeClientArea_();
     applyDesignedGeometry_();
     vcl::AttachAnnouncer(this);

@@ -9,7 +9,7 @@ namespace vcl {
 namespace {
 
 class PixelArtIconEngine : public QIconEngine {
-public:
+  public:
     explicit PixelArtIconEngine(const QPixmap &picture) : picture_(picture) {}
 
     QIconEngine *clone() const override { return new PixelArtIconEngine(picture_); }
@@ -44,7 +44,7 @@ public:
         return sizes;
     }
 
-private:
+  private:
     QPixmap scaledTo_(const QSize &size) const {
         if (picture_.isNull() || size == picture_.size()) return picture_;
         return picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
