@@ -4,6 +4,7 @@
 
 #include "vcl/forms.h"
 #include "vcl/graphics.h"
+#include "vcl/pixelart.h"
 
 namespace {
 
@@ -32,9 +33,12 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent) {
 }
 
 void TLabel::setCaption(const String &caption) {
-    if (caption == text()) return;
-    setText(caption);
-    update();
+    const String previous = text();
+    if (caption != previous) {
+        setText(caption);
+        update();
+    }
+    emit CaptionAssigned(previous);
 }
 
 int TLabel::fontHeight() const { return font().pixelSize(); }
@@ -57,8 +61,8 @@ void TLabel::setColor(const QString &name) {
 void TLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic,
-                     text());
+    painter.drawText(
+        rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, text());
 }
 
 // ---- TPanel
@@ -68,6 +72,12 @@ TPanel::TPanel(QWidget *parent) : QLabel(parent) {
     setAlignment(Qt::AlignCenter);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
+}
+
+void TPanel::setCaption(const String &caption) {
+    const String previous = text();
+    setText(caption);
+    emit CaptionAssigned(previous);
 }
 
 int TPanel::fontHeight() const { return font().pixelSize(); }
@@ -127,7 +137,7 @@ void TBitBtn::setKind(const QString &kind) {
     kind_ = kind;
     if (kind != QLatin1String("bkClose")) return;
     setCaption(QStringLiteral("閉じる(&C)"));
-    setIcon(QIcon(QStringLiteral(":/resources/bbclose.xpm")));
+    setIcon(vcl::PixelArtIcon(QStringLiteral(":/resources/bbclose.xpm")));
     setIconSize(QSize(18, 18));
     connect(this, &TButton::OnClick, this, [this] {
         if (auto *form = qobject_cast<TForm *>(window())) form->Close();

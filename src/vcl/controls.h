@@ -17,8 +17,9 @@ class TLabel : public QLabel {
     Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
     Q_PROPERTY(QString FontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(QString Color READ color WRITE setColor)
+    Q_PROPERTY(bool Announce READ announce WRITE setAnnounce)
 
-public:
+  public:
     explicit TLabel(QWidget *parent = nullptr);
 
     TProperty<TLabel, String> Caption{this, &TLabel::caption, &TLabel::setCaption};
@@ -31,13 +32,21 @@ public:
     void setFontColor(const QString &name);
     QString color() const { return color_; }
     void setColor(const QString &name);
+    // Whether a screen reader is told each caption assigned to this cell.
+    bool announce() const { return announce_; }
+    void setAnnounce(bool announce) { announce_ = announce; }
 
-protected:
+  signals:
+    // Every assignment, also of the caption it already had.
+    void CaptionAssigned(const String &previous);
+
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     QString fontColor_;
     QString color_;
+    bool announce_ = false;
 };
 
 // A raised box with its caption centred both ways; it may hold other controls.
@@ -48,27 +57,34 @@ class TPanel : public QLabel {
     Q_PROPERTY(QString FontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(QString BevelOuter READ bevelOuter WRITE setBevelOuter)
     Q_PROPERTY(QString BevelInner READ bevelInner WRITE setBevelInner)
+    Q_PROPERTY(bool Announce READ announce WRITE setAnnounce)
 
-public:
+  public:
     explicit TPanel(QWidget *parent = nullptr);
 
     TProperty<TPanel, String> Caption{this, &TPanel::caption, &TPanel::setCaption};
 
     String caption() const { return text(); }
-    void setCaption(const String &caption) { setText(caption); }
+    void setCaption(const String &caption);
     int fontHeight() const;
     void setFontHeight(const int &pixels);
     QString fontColor() const { return fontColor_; }
     void setFontColor(const QString &name);
+    bool announce() const { return announce_; }
+    void setAnnounce(bool announce) { announce_ = announce; }
     QString bevelOuter() const { return bevelOuter_; }
     void setBevelOuter(const QString &bevel);
     QString bevelInner() const { return bevelInner_; }
     void setBevelInner(const QString &bevel);
 
-protected:
+  signals:
+    void CaptionAssigned(const String &previous);
+
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
+    bool announce_ = false;
     QString fontColor_;
     QString bevelOuter_ = QStringLiteral("bvRaised");
     QString bevelInner_ = QStringLiteral("bvNone");
@@ -83,7 +99,7 @@ class TButton : public QPushButton {
     Q_PROPERTY(QString FontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(int ModalResult READ modalResult WRITE setModalResult)
 
-public:
+  public:
     explicit TButton(QWidget *parent = nullptr);
 
     TProperty<TButton, String> Caption{this, &TButton::caption, &TButton::setCaption};
@@ -97,10 +113,10 @@ public:
     int modalResult() const { return modalResult_; }
     void setModalResult(const int &result) { modalResult_ = result; }
 
-signals:
+  signals:
     void OnClick(TObject *Sender);
 
-private:
+  private:
     void click_();
 
     QString fontColor_;
@@ -113,13 +129,13 @@ class TBitBtn : public TButton {
     Q_OBJECT
     Q_PROPERTY(QString Kind READ kind WRITE setKind)
 
-public:
+  public:
     explicit TBitBtn(QWidget *parent = nullptr);
 
     QString kind() const { return kind_; }
     void setKind(const QString &kind);
 
-private:
+  private:
     QString kind_ = QStringLiteral("bkCustom");
 };
 
@@ -130,7 +146,7 @@ class TImage : public QLabel {
     Q_PROPERTY(QPixmap Picture READ picture WRITE setPicture)
     Q_PROPERTY(bool Stretch READ stretch WRITE setStretch)
 
-public:
+  public:
     explicit TImage(QWidget *parent = nullptr);
 
     QPixmap picture() const { return picture_; }
@@ -138,10 +154,10 @@ public:
     bool stretch() const { return stretch_; }
     void setStretch(bool stretch);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     QPixmap picture_;
     bool stretch_ = false;
 };

@@ -11,6 +11,7 @@
 #include "vcl/controls.h"
 #include "vcl/forms.h"
 #include "vcl/menus.h"
+#include "vcl/pixelart.h"
 
 namespace vcl {
 
@@ -33,12 +34,12 @@ const QHash<QString, Factory> &widgetFactories() {
 }
 
 class Reader {
-public:
+  public:
     Reader(TForm *form, QXmlStreamReader &xml) : form_(form), xml_(xml) {}
 
     bool read();
 
-private:
+  private:
     void readUi_();
     void readWidget_(QObject *object);
     QWidget *createChild_(QWidget *parent);
@@ -192,7 +193,7 @@ QVariant Reader::readValue_(QObject *object, const QMetaProperty &property) {
             else if (type == QLatin1String("pixmap"))
                 value = QPixmap(text);
             else if (type == QLatin1String("iconset"))
-                value = QIcon(text);
+                value = PixelArtIcon(text);
             else if ((type == QLatin1String("enum") || type == QLatin1String("set")) &&
                      property.isEnumType())
                 value = property.enumerator().keysToValue(
@@ -208,10 +209,14 @@ QVariant Reader::readRect_() {
     QRect rect;
     while (xml_.readNextStartElement()) {
         const int value = xml_.readElementText().toInt();
-        if (xml_.name() == QLatin1String("x")) rect.moveLeft(value);
-        else if (xml_.name() == QLatin1String("y")) rect.moveTop(value);
-        else if (xml_.name() == QLatin1String("width")) rect.setWidth(value);
-        else if (xml_.name() == QLatin1String("height")) rect.setHeight(value);
+        if (xml_.name() == QLatin1String("x"))
+            rect.moveLeft(value);
+        else if (xml_.name() == QLatin1String("y"))
+            rect.moveTop(value);
+        else if (xml_.name() == QLatin1String("width"))
+            rect.setWidth(value);
+        else if (xml_.name() == QLatin1String("height"))
+            rect.setHeight(value);
     }
     return rect;
 }
@@ -223,10 +228,14 @@ QVariant Reader::readFont_(QObject *object) {
     while (xml_.readNextStartElement()) {
         const auto field = xml_.name();
         const QString text = xml_.readElementText();
-        if (field == QLatin1String("family")) font.setFamily(text);
-        else if (field == QLatin1String("underline")) font.setUnderline(text == QLatin1String("true"));
-        else if (field == QLatin1String("bold")) font.setBold(text == QLatin1String("true"));
-        else if (field == QLatin1String("italic")) font.setItalic(text == QLatin1String("true"));
+        if (field == QLatin1String("family"))
+            font.setFamily(text);
+        else if (field == QLatin1String("underline"))
+            font.setUnderline(text == QLatin1String("true"));
+        else if (field == QLatin1String("bold"))
+            font.setBold(text == QLatin1String("true"));
+        else if (field == QLatin1String("italic"))
+            font.setItalic(text == QLatin1String("true"));
     }
     return font;
 }
@@ -286,9 +295,11 @@ void Reader::readConnection_() {
         "2" + QMetaObject::normalizedSignature(fields.value(QStringLiteral("signal")).toLatin1());
     const QByteArray slot =
         "1" + QMetaObject::normalizedSignature(fields.value(QStringLiteral("slot")).toLatin1());
-    if (!sender || !receiver || !QObject::connect(sender, signal.constData(), receiver, slot.constData()))
+    if (!sender || !receiver ||
+        !QObject::connect(sender, signal.constData(), receiver, slot.constData()))
         fail_(QStringLiteral("cannot bind %1 of %2 to %3")
-                  .arg(fields.value(QStringLiteral("signal")), fields.value(QStringLiteral("sender")),
+                  .arg(fields.value(QStringLiteral("signal")),
+                       fields.value(QStringLiteral("sender")),
                        fields.value(QStringLiteral("slot"))));
 }
 

@@ -3,15 +3,17 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFont>
-#include <QMetaClassInfo>
 #include <QIcon>
+#include <QMetaClassInfo>
 #include <QScreen>
 #include <QScrollArea>
 #include <QWindow>
 
+#include "vcl/accessibility.h"
 #include "vcl/formreader.h"
 #include "vcl/graphics.h"
 #include "vcl/keyboard.h"
+#include "vcl/pixelart.h"
 
 TApplication *Application = nullptr;
 
@@ -24,11 +26,12 @@ TForm::~TForm() = default;
 void TForm::CreateFromDescription() {
     const int index = metaObject()->indexOfClassInfo("WindowDescription");
     if (index >= 0)
-        vcl::ReadWindowDescription(
-            this, QString::fromLatin1(metaObject()->classInfo(index).value()));
+        vcl::ReadWindowDescription(this,
+                                   QString::fromLatin1(metaObject()->classInfo(index).value()));
     placeClientArea_();
     applyDesignedGeometry_();
     new vcl::FormKeyboard(this);  // owned by the form
+    vcl::AttachAnnouncer(this);
     emit OnCreate(this);
 }
 
@@ -131,9 +134,14 @@ char *qtArgv[] = {nullptr, nullptr};
 
 TApplication::TApplication(int &argc, char **argv) {
     Application = this;
+    vcl::InstallAccessibility();
     if (QCoreApplication::instance()) return;
     static char fallbackName[] = "zolvenda";
     qtArgv[0] = argc > 0 && argv && argv[0] ? argv[0] : fallbackName;
+    // A desktop at 125 % or 150 % gets exactly that: Qt would otherwise be free to round the
+    // factor, and the window's design would no longer be its logical pixels.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     qt_ = std::make_unique<QApplication>(qtArgc, qtArgv);
 }
 
@@ -148,7 +156,7 @@ void TApplication::Initialize() {
     QFont font(QString::fromUtf16(vcl::kWindowFontFamily));
     font.setPixelSize(12);
     QApplication::setFont(font);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/resources/zolvenda32.xpm")));
+    QApplication::setWindowIcon(vcl::PixelArtIcon(QStringLiteral(":/resources/zolvenda32.xpm")));
 }
 
 void TApplication::adopt_(TForm *form) {

@@ -1,0 +1,24 @@
+// How screen readers see and hear the windows. Names and descriptions come from the window
+// descriptions (accessibleName, accessibleDescription); what a cell shows is its text.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace vcl {
+
+// Lets screen readers see labels and panels as named cells with their caption as text.
+// Call once before any window is built.
+void InstallAccessibility();
+
+// Speaks the game's news: whenever a handler has assigned captions to the cells of `window`
+// whose Announce setting is on, the focused control's accessible description is set to those
+// cells' names and captions, which a screen reader reads out at once. The description goes
+// back to what it was as soon as the focus moves on.
+void AttachAnnouncer(QWidget *window);
+
+// The caption as the control shows it: a label takes "&" as the underline prefix.
+QString ShownCaption(const QWidget *cell);
+
+}  // namespace vcl

@@ -1,0 +1,13 @@
+// Icons drawn from pixel art: every size and screen scale is made from the one small picture
+// by repeating its pixels, never by blending them, so edges stay hard.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace vcl {
+
+// An icon of the picture in `path` (any image Qt reads, typically XPM).
+QIcon PixelArtIcon(const QString &path);
+
+}  // namespace vcl

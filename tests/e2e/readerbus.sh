@@ -1,0 +1,18 @@
+# Shared by the tests that listen like a screen reader: the desktop's accessibility bus inside
+# the session bus of dbus-run-session. Source it after xsession.sh, inside dbus-run-session.
+# Everything started here is ended by its own PID.
+
+# readerbus_start: starts the accessibility bus and waits until it is registered.
+readerbus_start() {
+    /usr/libexec/at-spi-bus-launcher >"$XS_TMP/at-spi.log" 2>&1 &
+    XS_PIDS+=($!)
+    local i
+    for i in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
+            grep -q 'boolean true' && return 0
+        sleep 0.05
+    done
+    echo "the accessibility bus did not start" >&2
+    return 1
+}

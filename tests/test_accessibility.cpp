@@ -1,0 +1,291 @@
+// What a screen reader finds in the main window, and what it is told while a game is played.
+#include <QAccessible>
+#include <QMenu>
+
+#include "fixture.h"
+
+namespace {
+
+struct Heard {
+    QObject *object;
+    QAccessible::Event type;
+    QString description;
+};
+
+std::vector<Heard> heard;
+// What each button says of itself when there is no news, as its window description has it.
+QHash<QObject *, QString> designedDescriptions;
+
+void listen(QAccessibleEvent *event) {
+    QObject *object = event->object();
+    QString description;
+    if (auto *widget = qobject_cast<QWidget *>(object))
+        description = widget->accessibleDescription();
+    heard.push_back({object, event->type(), description});
+}
+
+QAccessibleInterface *accessibleOf(QObject *object) {
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
+    if (!interface) qFatal("%s is invisible to screen readers", qPrintable(object->objectName()));
+    return interface;
+}
+
+QString shownText(QAccessibleInterface *interface) {
+    QAccessibleTextInterface *text = interface->textInterface();
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text interface>");
+}
+
+// The news the control was given as description, in order: neither the blanking between two
+// nor the return of its own description.
+QStringList announcementsOn(QWidget *speaker) {
+    QStringList said;
+    for (const Heard &h : heard)
+        if (h.object == speaker && h.type == QAccessible::DescriptionChanged &&
+            !h.description.isEmpty() && h.description != designedDescriptions.value(speaker))
+            said.append(h.description);
+    return said;
+}
+
+void press(QAbstractButton *button) {
+    button->setFocus();
+    click(button);
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void controlsHaveRoleNameAndText_data();
+    void controlsHaveRoleNameAndText();
+    void everyControlIsNamed();
+    void guessPanelsShowTheirDigitAsText();
+    void levelItemsExposeTheirCheckMark();
+    void gameNewsIsSpokenOnTheFocusedButton_data();
+    void gameNewsIsSpokenOnTheFocusedButton();
+    void sameNewsTwiceIsSpokenTwice();
+    void descriptionReturnsWhenFocusMovesOn();
+    void nothingIsSpokenForDigitEntry();
+
+  private:
+    void startGame(std::vector<int> draw);
+    void enter(const QString &digits);
+    std::unique_ptr<GameFixture> game_;
+};
+
+void AccessibilityTest::init() {
+    game_ = std::make_unique<GameFixture>();
+    game_->show();
+    designedDescriptions.clear();
+    for (QWidget *button : game_->form().findChildren<QAbstractButton *>())
+        designedDescriptions.insert(button, button->accessibleDescription());
+    QAccessible::installUpdateHandler(listen);
+    // As with a screen reader running: the desktop's accessibility bus tells Qt to talk.
+    QTRY_VERIFY(QAccessible::isActive());
+    heard.clear();
+}
+
+void AccessibilityTest::cleanup() {
+    QAccessible::installUpdateHandler(nullptr);
+    game_.reset();
+}
+
+void AccessibilityTest::startGame(std::vector<int> draw) {
+    vcl::testing::ScriptRandom(std::move(draw));
+    press(game_->form().btnStart);
+}
+
+void AccessibilityTest::enter(const QString &digits) {
+    TForm1 &form = game_->form();
+    TButton *const keys[] = {form.btn0, form.btn1, form.btn2, form.btn3, form.btn4,
+                             form.btn5, form.btn6, form.btn7, form.btn8, form.btn9};
+    for (QChar digit : digits) press(keys[digit.digitValue()]);
+}
+
+void AccessibilityTest::controlsHaveRoleNameAndText_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const auto button = QAccessible::PushButton;
+    const auto cell = QAccessible::StaticText;
+    const auto group = QAccessible::Grouping;
+    const QString none;
+    QTest::newRow("digit key 1") << "btn1" << button << "１" << none;
+    QTest::newRow("digit key 0") << "btn0" << button << "０" << none;
+    QTest::newRow("GO") << "btnGO" << button << "GO!!" << none;
+    QTest::newRow("back") << "btnModoru" << button << "戻る" << none;
+    QTest::newRow("give up") << "btnKosan" << button << "降参！！" << none;
+    QTest::newRow("start") << "btnStart" << button << "スタート" << none;
+    QTest::newRow("close, without the underline prefix")
+        << "BitBtn1" << button << "閉じる(C)" << none;
+    QTest::newRow("first guess panel") << "pnl1" << cell << "1桁目"
+                                       << "";
+    QTest::newRow("guess panel out of level") << "pnl5" << cell << "5桁目"
+                                              << "×";
+    QTest::newRow("last guess panel") << "pnl7" << cell << "7桁目"
+                                      << "×";
+    QTest::newRow("guess row") << "Panel3" << group << "入力中の数"
+                               << "";
+    QTest::newRow("hit cell") << "pnlHit" << cell << "ヒット"
+                              << "";
+    QTest::newRow("blow cell") << "pnlBlow" << cell << "ブロー"
+                               << "";
+    QTest::newRow("hit heading") << "Label1" << cell << "ＨＩＴ"
+                                 << "ＨＩＴ";
+    QTest::newRow("blow heading") << "Label2" << cell << "blow"
+                                  << "blow";
+    QTest::newRow("attempt counter") << "lblCount" << cell << "試行回数"
+                                     << "";
+    QTest::newRow("result line") << "lblKekka" << cell << "結果"
+                                 << "";
+    QTest::newRow("level label") << "lblLevel" << cell << "レベル"
+                                 << "４桁";
+    QTest::newRow("history") << "Panel4" << group << "履歴"
+                             << "";
+    QTest::newRow("first history row") << "lblData1" << cell << "履歴 1行目"
+                                       << "";
+    QTest::newRow("last history row") << "lblData10" << cell << "履歴 10行目"
+                                      << "";
+}
+
+void AccessibilityTest::controlsHaveRoleNameAndText() {
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    auto *widget = game_->form().findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *interface = accessibleOf(widget);
+    QCOMPARE(interface->role(), role);
+    QCOMPARE(interface->text(QAccessible::Name), name);
+    if (role != QAccessible::PushButton) QCOMPARE(shownText(interface), text);
+}
+
+// No control the player can meet is a nameless box, and none is left as a plain frame.
+void AccessibilityTest::everyControlIsNamed() {
+    const QList<QAccessible::Role> understood = {QAccessible::PushButton, QAccessible::StaticText,
+                                                 QAccessible::Grouping};
+    for (QWidget *widget : game_->form().ClientArea()->findChildren<QWidget *>()) {
+        QAccessibleInterface *interface = accessibleOf(widget);
+        QVERIFY2(!interface->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
+        QVERIFY2(understood.contains(interface->role()), qPrintable(widget->objectName()));
+    }
+}
+
+void AccessibilityTest::guessPanelsShowTheirDigitAsText() {
+    startGame({1, 2, 3, 4});
+    enter(QStringLiteral("58"));
+    TForm1 &form = game_->form();
+    QCOMPARE(shownText(accessibleOf(form.pnl1)), QStringLiteral("5"));
+    QCOMPARE(accessibleOf(form.pnl2)->text(QAccessible::Value), QStringLiteral("8"));
+    QCOMPARE(accessibleOf(form.pnl2)->text(QAccessible::Name), QStringLiteral("2桁目"));
+    QCOMPARE(shownText(accessibleOf(form.pnl3)), QString());
+    // The reader learns of the new digit as a change of the panel's text, not of its name.
+    const bool textChanged = std::any_of(heard.begin(), heard.end(), [&](const Heard &h) {
+        return h.object == form.pnl2 && h.type == QAccessible::TextUpdated;
+    });
+    QVERIFY(textChanged);
+}
+
+void AccessibilityTest::levelItemsExposeTheirCheckMark() {
+    TForm1 &form = game_->form();
+    QAccessibleInterface *levels = accessibleOf(form.N1);
+    QCOMPARE(levels->childCount(), 4);
+    auto checkedNames = [&] {
+        QStringList names;
+        for (int i = 0; i < levels->childCount(); ++i) {
+            QAccessibleInterface *item = levels->child(i);
+            if (item->role() != QAccessible::MenuItem || !item->state().checkable)
+                names.append(QStringLiteral("<not a check item>"));
+            if (item->state().checked) names.append(item->text(QAccessible::Name));
+        }
+        return names;
+    };
+    QCOMPARE(levels->child(3)->text(QAccessible::Name), QStringLiteral("７桁"));
+    QCOMPARE(checkedNames(), QStringList{QStringLiteral("４桁")});
+    form.L6->trigger();
+    QCOMPARE(checkedNames(), QStringList{QStringLiteral("６桁")});
+    QAccessibleInterface *file = accessibleOf(form.File1);
+    QCOMPARE(file->child(0)->text(QAccessible::Name), QStringLiteral("ゲームレベル"));
+    QCOMPARE(file->child(1)->text(QAccessible::Name), QStringLiteral("終了"));
+    QCOMPARE(accessibleOf(form.Help1)->child(0)->text(QAccessible::Name),
+             QStringLiteral("バージョン情報"));
+}
+
+void AccessibilityTest::gameNewsIsSpokenOnTheFocusedButton_data() {
+    QTest::addColumn<QString>("guess");
+    QTest::addColumn<bool>("giveUp");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("start") << "" << false << "結果 ＳＴＡＲＴ ! !、試行回数 Count : 1";
+    QTest::newRow("miss") << "1243" << false << "ヒット 2、ブロー 2、試行回数 Count : 2";
+    QTest::newRow("miss without hits")
+        << "5678" << false << "ヒット 0、ブロー 0、試行回数 Count : 2";
+    QTest::newRow("win") << "1234" << false << "ヒット 4、ブロー 0、結果 正解!! 1234";
+    QTest::newRow("give up") << "" << true << "結果 残念!! 1234";
+}
+
+void AccessibilityTest::gameNewsIsSpokenOnTheFocusedButton() {
+    QFETCH(QString, guess);
+    QFETCH(bool, giveUp);
+    QFETCH(QString, spoken);
+    TForm1 &form = game_->form();
+    startGame({1, 2, 3, 4});
+    TButton *speaker = form.btnStart;
+    if (!guess.isEmpty()) {
+        enter(guess);
+        QTest::qWait(0);
+        heard.clear();
+        press(speaker = form.btnGO);
+    } else if (giveUp) {
+        QTest::qWait(0);
+        heard.clear();
+        press(speaker = form.btnKosan);
+    }
+    QTRY_COMPARE(announcementsOn(speaker), QStringList{spoken});
+    QCOMPARE(speaker->accessibleDescription(), spoken);
+    // Speaking leaves every caption as the game wrote it.
+    QCOMPARE(speaker->text(), accessibleOf(speaker)->text(QAccessible::Name));
+}
+
+void AccessibilityTest::sameNewsTwiceIsSpokenTwice() {
+    TForm1 &form = game_->form();
+    startGame({1, 2, 3, 4});
+    enter(QStringLiteral("5678"));
+    press(form.btnGO);
+    QTRY_COMPARE(announcementsOn(form.btnGO).size(), 1);
+    enter(QStringLiteral("5678"));
+    press(form.btnGO);
+    QTRY_COMPARE(announcementsOn(form.btnGO).size(), 2);
+    QCOMPARE(announcementsOn(form.btnGO).last(),
+             QStringLiteral("ヒット 0、ブロー 0、試行回数 Count : 3"));
+}
+
+void AccessibilityTest::descriptionReturnsWhenFocusMovesOn() {
+    TForm1 &form = game_->form();
+    const QString designed = form.btnStart->accessibleDescription();
+    QVERIFY(!designed.isEmpty());
+    startGame({1, 2, 3, 4});
+    QTRY_VERIFY(form.btnStart->accessibleDescription() != designed);
+    form.btn1->setFocus();
+    QCOMPARE(form.btnStart->accessibleDescription(), designed);
+}
+
+void AccessibilityTest::nothingIsSpokenForDigitEntry() {
+    TForm1 &form = game_->form();
+    startGame({1, 2, 3, 4});
+    QTest::qWait(0);
+    heard.clear();
+    enter(QStringLiteral("56"));
+    press(form.btnModoru);
+    QTest::qWait(10);
+    for (QWidget *key : {static_cast<QWidget *>(form.btn5), static_cast<QWidget *>(form.btn6),
+                         static_cast<QWidget *>(form.btnModoru)})
+        QVERIFY(announcementsOn(key).isEmpty());
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "test_accessibility.moc"
