@@ -18,6 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -75,9 +76,29 @@ long windowPid(Display *display, const Atoms &atoms, Window window) {
     return pid;
 }
 
+long parentOf(long pid) {
+    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
+    FILE *file = std::fopen(path.c_str(), "r");
+    if (!file) return -1;
+    long parent = -1;
+    // pid (comm) state ppid: the command name may hold spaces, so read up to its last ')'.
+    char line[512];
+    if (std::fgets(line, sizeof line, file))
+        if (const char *end = std::strrchr(line, ')')) std::sscanf(end + 1, " %*c %ld", &parent);
+    std::fclose(file);
+    return parent;
+}
+
+// The program itself or, when it runs under a wrapper such as a profiler, its descendant.
+bool startedBy(long pid, pid_t ancestor) {
+    for (int depth = 0; pid > 1 && depth < 8; ++depth, pid = parentOf(pid))
+        if (pid == ancestor) return true;
+    return false;
+}
+
 Window findWindowOf(Display *display, const Atoms &atoms, pid_t pid) {
     for (Window window : managedWindows(display, atoms))
-        if (windowPid(display, atoms, window) == pid) return window;
+        if (startedBy(windowPid(display, atoms, window), pid)) return window;
     return None;
 }
 

@@ -4,13 +4,13 @@
 #include <QHash>
 #include <QMenu>
 #include <QMetaProperty>
-#include <QXmlStreamReader>
 
 #include <functional>
 
 #include "vcl/controls.h"
 #include "vcl/forms.h"
 #include "vcl/menus.h"
+#include "vcl/uixml.h"
 
 namespace vcl {
 
@@ -34,7 +34,7 @@ const QHash<QString, Factory> &widgetFactories() {
 
 class Reader {
 public:
-    Reader(TForm *form, QXmlStreamReader &xml) : form_(form), xml_(xml) {}
+    Reader(TForm *form, UiXmlReader &xml) : form_(form), xml_(xml) {}
 
     bool read();
 
@@ -57,7 +57,7 @@ private:
     void fail_(const QString &why);
 
     TForm *form_;
-    QXmlStreamReader &xml_;
+    UiXmlReader &xml_;
     QHash<QString, QObject *> named_;
     // Menu entries are added once everything they name exists: items come after the menus.
     QList<QPair<QObject *, QString>> pendingActions_;
@@ -307,7 +307,7 @@ bool ReadWindowDescription(TForm *form, const QString &path) {
         qWarning("window description %s cannot be read", qUtf8Printable(path));
         return false;
     }
-    QXmlStreamReader xml(&file);
+    UiXmlReader xml(file.readAll());
     return Reader(form, xml).read();
 }
 
