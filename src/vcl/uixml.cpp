@@ -109,7 +109,11 @@ UiXmlReader::Token UiXmlReader::next_() {
 
 // Returns End for markup that is no token: comments, declarations, processing instructions.
 UiXmlReader::Token UiXmlReader::readMarkup_() {
-    if (at_("<?"))
+    // Tags are nearly all there is; the character after '<' tells them from the rest.
+    const char kind = pos_ + 1 < size_ ? data_[pos_ + 1] : '\0';
+    if (kind == '/') return readEndTag_();
+    if (kind != '?' && kind != '!') return readStartTag_();
+    if (kind == '?')
         return skipPast_("?>") ? Token::End
                                : fail_(QStringLiteral("Unterminated processing instruction."));
     if (at_("<!--"))
@@ -122,10 +126,7 @@ UiXmlReader::Token UiXmlReader::readMarkup_() {
         cdata_ = true;
         return Token::Text;
     }
-    if (at_("<!"))
-        return skipPast_(">") ? Token::End : fail_(QStringLiteral("Unterminated declaration."));
-    if (at_("</")) return readEndTag_();
-    return readStartTag_();
+    return skipPast_(">") ? Token::End : fail_(QStringLiteral("Unterminated declaration."));
 }
 
 UiXmlReader::Token UiXmlReader::readStartTag_() {
