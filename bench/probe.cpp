@@ -1,5 +1,7 @@
 // One measured start of a program under X: the time from exec to its first painted frame,
 // then, after it is closed through its window manager, its CPU time and peak memory.
+// It waits for the window manager to list the program's window, then looks at one pixel of
+// that window every half millisecond: the same load on the X server for every program.
 //
 // usage: zolvenda_bench_probe X Y RRGGBB SETTLE_MS -- PROGRAM [ARGS...]
 // The first frame is there when the pixel (X, Y) of the program's top-level window, read
@@ -25,8 +27,9 @@
 
 namespace {
 
-constexpr double kGiveUpSeconds = 20;
-constexpr long kPollNanoseconds = 200'000;
+constexpr double kGiveUpSeconds = 60;  // room for a run under valgrind
+// Each look at the pixel is one round trip to the X server, which the program needs too.
+constexpr long kPollNanoseconds = 500'000;
 
 double now() {
     timespec ts;
@@ -103,15 +106,23 @@ Window findWindowOf(Display *display, const Atoms &atoms, pid_t pid) {
 }
 
 bool pixelShows(Display *display, Window window, int x, int y, unsigned long rgb) {
-    const Window root = DefaultRootWindow(display);
-    int rootX, rootY;
-    Window child;
-    if (!XTranslateCoordinates(display, window, root, x, y, &rootX, &rootY, &child)) return false;
-    XImage *image = XGetImage(display, root, rootX, rootY, 1, 1, AllPlanes, ZPixmap);
-    if (!image) return false;
+    XImage *image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return false;  // not on the screen yet
     const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
     XDestroyImage(image);
     return pixel == rgb;
+}
+
+// Whether the window manager's list of windows changed since the last look; no round trip.
+bool clientListChanged(Display *display, const Atoms &atoms) {
+    bool changed = false;
+    while (XPending(display)) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == PropertyNotify && event.xproperty.atom == atoms.clientList)
+            changed = true;
+    }
+    return changed;
 }
 
 void askToClose(Display *display, const Atoms &atoms, Window window) {
@@ -177,6 +188,9 @@ int main(int argc, char **argv) {
                       XInternAtom(display, "WM_PROTOCOLS", False),
                       XInternAtom(display, "WM_DELETE_WINDOW", False)};
 
+    XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
+    XSync(display, False);
+
     double start = 0;
     const pid_t pid = launch(argv + 6, start);
     if (pid < 0) return fail(0, "cannot start the program");
@@ -186,7 +200,8 @@ int main(int argc, char **argv) {
     while (true) {
         if (now() - start > kGiveUpSeconds) return fail(pid, "no painted frame in time");
         if (waitpid(pid, nullptr, WNOHANG) == pid) return fail(0, "the program ended on its own");
-        if (window == None) window = findWindowOf(display, atoms, pid);
+        if (window == None && clientListChanged(display, atoms))
+            window = findWindowOf(display, atoms, pid);
         if (window != None && pixelShows(display, window, x, y, rgb)) {
             frame = now();
             break;
