@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QMenu>
 #include <QMetaProperty>
-#include <QXmlStreamReader>
 
 #include <functional>
 
@@ -12,6 +11,7 @@
 #include "vcl/forms.h"
 #include "vcl/menus.h"
 #include "vcl/pixelart.h"
+#include "vcl/uixml.h"
 
 namespace vcl {
 
@@ -35,7 +35,7 @@ const QHash<QString, Factory> &widgetFactories() {
 
 class Reader {
   public:
-    Reader(TForm *form, QXmlStreamReader &xml) : form_(form), xml_(xml) {}
+    Reader(TForm *form, UiXmlReader &xml) : form_(form), xml_(xml) {}
 
     bool read();
 
@@ -58,7 +58,7 @@ class Reader {
     void fail_(const QString &why);
 
     TForm *form_;
-    QXmlStreamReader &xml_;
+    UiXmlReader &xml_;
     QHash<QString, QObject *> named_;
     // Menu entries are added once everything they name exists: items come after the menus.
     QList<QPair<QObject *, QString>> pendingActions_;
@@ -318,7 +318,7 @@ bool ReadWindowDescription(TForm *form, const QString &path) {
         qWarning("window description %s cannot be read", qUtf8Printable(path));
         return false;
     }
-    QXmlStreamReader xml(&file);
+    UiXmlReader xml(file.readAll());
     return Reader(form, xml).read();
 }
 
