@@ -10,15 +10,19 @@
 #include "vcl/sysutils.h"
 
 // A caption on an opaque box: painted from the top-left corner on one line, clipped, with "&"
-// underlining the character after it ("&&" shows one "&").
+// underlining the character after it ("&&" shows one "&"). With AutoSize (on unless the
+// description turns it off) the box follows its text: as wide as the caption, as high as the
+// font's character height. WordWrap breaks a caption too long for its box onto more lines.
 class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
     Q_PROPERTY(QString FontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(QString Color READ color WRITE setColor)
+    Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
+    Q_PROPERTY(bool WordWrap READ wordWrap WRITE setWordWrap)
 
-public:
+  public:
     explicit TLabel(QWidget *parent = nullptr);
 
     TProperty<TLabel, String> Caption{this, &TLabel::caption, &TLabel::setCaption};
@@ -31,13 +35,22 @@ public:
     void setFontColor(const QString &name);
     QString color() const { return color_; }
     void setColor(const QString &name);
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool wordWrap);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
-private:
+  private:
+    void fitToText_();
+
     QString fontColor_;
     QString color_;
+    bool autoSize_ = true;
+    bool wordWrap_ = false;
 };
 
 // A raised box with its caption centred both ways; it may hold other controls.
@@ -49,7 +62,7 @@ class TPanel : public QLabel {
     Q_PROPERTY(QString BevelOuter READ bevelOuter WRITE setBevelOuter)
     Q_PROPERTY(QString BevelInner READ bevelInner WRITE setBevelInner)
 
-public:
+  public:
     explicit TPanel(QWidget *parent = nullptr);
 
     TProperty<TPanel, String> Caption{this, &TPanel::caption, &TPanel::setCaption};
@@ -65,10 +78,10 @@ public:
     QString bevelInner() const { return bevelInner_; }
     void setBevelInner(const QString &bevel);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     QString fontColor_;
     QString bevelOuter_ = QStringLiteral("bvRaised");
     QString bevelInner_ = QStringLiteral("bvNone");
@@ -83,7 +96,7 @@ class TButton : public QPushButton {
     Q_PROPERTY(QString FontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(int ModalResult READ modalResult WRITE setModalResult)
 
-public:
+  public:
     explicit TButton(QWidget *parent = nullptr);
 
     TProperty<TButton, String> Caption{this, &TButton::caption, &TButton::setCaption};
@@ -97,10 +110,13 @@ public:
     int modalResult() const { return modalResult_; }
     void setModalResult(const int &result) { modalResult_ = result; }
 
-signals:
+  signals:
     void OnClick(TObject *Sender);
 
-private:
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+  private:
     void click_();
 
     QString fontColor_;
@@ -113,13 +129,13 @@ class TBitBtn : public TButton {
     Q_OBJECT
     Q_PROPERTY(QString Kind READ kind WRITE setKind)
 
-public:
+  public:
     explicit TBitBtn(QWidget *parent = nullptr);
 
     QString kind() const { return kind_; }
     void setKind(const QString &kind);
 
-private:
+  private:
     QString kind_ = QStringLiteral("bkCustom");
 };
 
@@ -130,7 +146,7 @@ class TImage : public QLabel {
     Q_PROPERTY(QPixmap Picture READ picture WRITE setPicture)
     Q_PROPERTY(bool Stretch READ stretch WRITE setStretch)
 
-public:
+  public:
     explicit TImage(QWidget *parent = nullptr);
 
     QPixmap picture() const { return picture_; }
@@ -138,10 +154,10 @@ public:
     bool stretch() const { return stretch_; }
     void setStretch(bool stretch);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     QPixmap picture_;
     bool stretch_ = false;
 };
