@@ -96,7 +96,9 @@ void TForm::centreOnScreen_() {
 
 bool TForm::event(QEvent *event) {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) frameKnown_();
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+        event->type() == QEvent::WindowActivate)
+        frameKnown_();
     return handled;
 }
 
