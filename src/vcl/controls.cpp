@@ -1,5 +1,7 @@
 #include "vcl/controls.h"
 
+#include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "vcl/forms.h"
@@ -36,9 +38,35 @@ void TLabel::setCaption(const String &caption) {
     const String previous = text();
     if (caption != previous) {
         setText(caption);
+        fitToText_();
         update();
     }
     emit CaptionAssigned(previous);
+}
+
+void TLabel::setAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    fitToText_();
+}
+
+void TLabel::setWordWrap(bool wordWrap) {
+    wordWrap_ = wordWrap;
+    update();
+}
+
+void TLabel::changeEvent(QEvent *event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitToText_();
+}
+
+// The "&" marks are not drawn, so they take no room; the height is the character height the
+// font was asked for, which is what the layouts were drawn with.
+void TLabel::fitToText_() {
+    if (!autoSize_) return;
+    const QFontMetrics metrics(font());
+    const int width = metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, text()).width();
+    const int height = font().pixelSize() > 0 ? font().pixelSize() : metrics.height();
+    resize(width, height);
 }
 
 int TLabel::fontHeight() const { return font().pixelSize(); }
@@ -61,8 +89,8 @@ void TLabel::setColor(const QString &name) {
 void TLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(
-        rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextShowMnemonic, text());
+    const int lines = wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine;
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | lines | Qt::TextShowMnemonic, text());
 }
 
 // ---- TPanel
@@ -121,6 +149,17 @@ void TButton::setFontHeight(const int &pixels) { vcl::SetFontHeight(this, pixels
 void TButton::setFontColor(const QString &name) {
     fontColor_ = name;
     vcl::SetPaletteColor(this, QPalette::ButtonText, name);
+}
+
+// Enter presses a button only on its own: with Shift, Ctrl or Alt held it does nothing.
+void TButton::keyPressEvent(QKeyEvent *event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter &&
+        (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        event->ignore();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void TButton::click_() {

@@ -10,7 +10,9 @@
 #include "vcl/sysutils.h"
 
 // A caption on an opaque box: painted from the top-left corner on one line, clipped, with "&"
-// underlining the character after it ("&&" shows one "&").
+// underlining the character after it ("&&" shows one "&"). With AutoSize (on unless the
+// description turns it off) the box follows its text: as wide as the caption, as high as the
+// font's character height. WordWrap breaks a caption too long for its box onto more lines.
 class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
@@ -18,6 +20,8 @@ class TLabel : public QLabel {
     Q_PROPERTY(QString FontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(QString Color READ color WRITE setColor)
     Q_PROPERTY(bool Announce READ announce WRITE setAnnounce)
+    Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
+    Q_PROPERTY(bool WordWrap READ wordWrap WRITE setWordWrap)
 
   public:
     explicit TLabel(QWidget *parent = nullptr);
@@ -35,6 +39,10 @@ class TLabel : public QLabel {
     // Whether a screen reader is told each caption assigned to this cell.
     bool announce() const { return announce_; }
     void setAnnounce(bool announce) { announce_ = announce; }
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool wordWrap);
 
   signals:
     // Every assignment, also of the caption it already had.
@@ -42,11 +50,16 @@ class TLabel : public QLabel {
 
   protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
   private:
+    void fitToText_();
+
     QString fontColor_;
     QString color_;
     bool announce_ = false;
+    bool autoSize_ = true;
+    bool wordWrap_ = false;
 };
 
 // A raised box with its caption centred both ways; it may hold other controls.
@@ -115,6 +128,9 @@ class TButton : public QPushButton {
 
   signals:
     void OnClick(TObject *Sender);
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     void click_();

@@ -4,12 +4,17 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMetaClassInfo>
+#include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QWindow>
 
 #include "vcl/accessibility.h"
+#include <algorithm>
+
 #include "vcl/formreader.h"
 #include "vcl/graphics.h"
 #include "vcl/keyboard.h"
@@ -45,6 +50,8 @@ void TForm::placeClientArea_() {
     scroller_ = new QScrollArea(this);
     scroller_->setObjectName(QStringLiteral("ClientScroller"));
     scroller_->setFrameShape(QFrame::NoFrame);
+    // Only the controls take the keyboard focus, never the area that holds them.
+    scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setWidgetResizable(true);
     scroller_->setWidget(client_);
     setCentralWidget(scroller_);
@@ -57,38 +64,80 @@ void TForm::applyDesignedGeometry_() {
     } else if (width_ > 0 && height_ > 0) {
         resize(width_, height_);
     }
+    if (borderStyle_ == QLatin1String("bsDialog")) setFixedSize(size());
     move(left_, top_);
+}
+
+// Only once the desktop has framed the window do we know its outer size.
+void TForm::frameKnown_() {
+    if (!windowHandle() || windowHandle()->frameMargins().isNull()) return;
+    fitOuterFrame_();
+    if (centring_) {
+        centring_ = false;
+        centreOnScreen_();
+    }
 }
 
 // The designed size is the outer frame; once the desktop has told us how thick its frame is,
 // the inside is made that much smaller.
 void TForm::fitOuterFrame_() {
-    if (frameFitted_ || clientWidth_ > 0 || width_ <= 0 || !windowHandle()) return;
-    const QMargins frame = windowHandle()->frameMargins();
-    if (frame.isNull()) return;
+    if (frameFitted_ || clientWidth_ > 0 || width_ <= 0) return;
     frameFitted_ = true;
     if (isMaximized() || isFullScreen()) return;
+    const QMargins frame = windowHandle()->frameMargins();
     resize(width_ - frame.left() - frame.right(), height_ - frame.top() - frame.bottom());
+}
+
+// Until the desktop has framed the window its outer size is taken to be its inside; the window
+// is centred again as soon as the frame is known.
+void TForm::centreOnScreen_() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QSize outer = frameGeometry().size();
+    const QSize desk = screen->geometry().size();
+    move(std::max(0, (desk.width() - outer.width()) / 2),
+         std::max(0, (desk.height() - outer.height()) / 2));
 }
 
 bool TForm::event(QEvent *event) {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-        event->type() == QEvent::Expose)
-        fitOuterFrame_();
+        event->type() == QEvent::WindowActivate)
+        frameKnown_();
     return handled;
 }
 
+// The desktop frames a window before it first draws it; that may move nothing, so the widget
+// hears of it only through its native window.
+bool TForm::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) frameKnown_();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Centring belongs to the first showing only; after it the window reopens where it was left.
 void TForm::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
+    if (!event->spontaneous() && position_ == QLatin1String("poScreenCenter")) {
+        position_ = QStringLiteral("poDesigned");
+        centreOnScreen_();
+        centring_ = true;
+    }
     shown_ = true;
-    fitOuterFrame_();
+    if (windowHandle()) windowHandle()->installEventFilter(this);
+    frameKnown_();
+}
+
+void TForm::hideEvent(QHideEvent *event) {
+    QMainWindow::hideEvent(event);
+    centring_ = false;
+    // Hidden from elsewhere while shown modally: the loop must not go on waiting.
+    if (modalLoop_ && !event->spontaneous() && modalResult_ == 0) ModalResult = 2;
 }
 
 void TForm::Close() { close(); }
 
 void TForm::closeEvent(QCloseEvent *event) {
-    if (isModal()) {
+    if (modalLoop_) {
         // The close box of a modal form only ends its modal loop.
         event->ignore();
         ModalResult = 2;
@@ -98,18 +147,28 @@ void TForm::closeEvent(QCloseEvent *event) {
     if (Application && Application->MainForm() == this) Application->Terminate();
 }
 
-void TForm::setModalResult(const int &result) { modalResult_ = result; }
+void TForm::setModalResult(const int &result) {
+    modalResult_ = result;
+    if (modalLoop_ && result != 0) modalLoop_->exit();
+}
 
 int TForm::ShowModal() {
+    QPointer<QWidget> previous = QApplication::activeWindow();
     modalResult_ = 0;
     setWindowModality(Qt::ApplicationModal);
     show();
+    raise();
     activateWindow();
     QEventLoop loop;
-    while (modalResult_ == 0 && isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+    modalLoop_ = &loop;
+    if (modalResult_ == 0) loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+    // The program was told to end while the box was up.
+    if (modalResult_ == 0) modalResult_ = 2;
     const int result = modalResult_;
     hide();
     setWindowModality(Qt::NonModal);
+    if (previous && previous != this) previous->activateWindow();
     return result;
 }
 
@@ -119,9 +178,13 @@ void TForm::setFontHeight(const int &pixels) { vcl::SetFontHeight(this, pixels);
 
 void TForm::setBorderStyle(const QString &style) {
     borderStyle_ = style;
-    if (style == QLatin1String("bsDialog"))
-        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint);
+    if (style != QLatin1String("bsDialog")) return;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    // A dialog frame carries no icon. Qt would lend it the program's, so it gets an empty one.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    setWindowIcon(QIcon(blank));
 }
 
 // ---- TApplication

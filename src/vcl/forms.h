@@ -10,11 +10,14 @@
 #include "vcl/property.h"
 #include "vcl/sysutils.h"
 
+class QEventLoop;
 class QScrollArea;
 
 // A top-level window built from its window description, a Qt Designer file named by the
 // class's "WindowDescription" class info. Left, Top, Width and Height are the outer frame;
-// ClientWidth and ClientHeight, where given instead, the area inside it.
+// ClientWidth and ClientHeight, where given instead, the area inside it. BorderStyle
+// "bsDialog" gives a fixed-size frame with only a close box; Position "poScreenCenter" centres
+// the window's first showing on the primary screen, later showings open where it was left.
 class TForm : public QMainWindow {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
@@ -28,7 +31,7 @@ class TForm : public QMainWindow {
     Q_PROPERTY(QString Position MEMBER position_)
     Q_PROPERTY(QString BorderStyle READ borderStyle WRITE setBorderStyle)
 
-public:
+  public:
     explicit TForm(QWidget *parent = nullptr);
     ~TForm() override;
 
@@ -36,7 +39,8 @@ public:
     void CreateFromDescription();
     // Closes the window; closing the main form ends the program.
     void Close();
-    // Shows the form modally and returns the modal result that ended it.
+    // Shows the form with every other window of the program locked until its modal result is
+    // set, then hides it and returns that result.
     int ShowModal();
 
     TProperty<TForm, int> ModalResult{this, &TForm::modalResult, &TForm::setModalResult};
@@ -55,18 +59,22 @@ public:
     // The designed outer frame (Left, Top, Width, Height).
     QRect DesignedFrame() const { return {left_, top_, width_, height_}; }
 
-signals:
+  signals:
     void OnCreate(TObject *Sender);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     void placeClientArea_();
     void applyDesignedGeometry_();
+    void frameKnown_();
     void fitOuterFrame_();
+    void centreOnScreen_();
 
     QWidget *client_ = nullptr;
     QScrollArea *scroller_ = nullptr;
@@ -75,15 +83,17 @@ private:
     QString position_ = QStringLiteral("poDesigned");
     QString borderStyle_ = QStringLiteral("bsSizeable");
     int modalResult_ = 0;
+    QEventLoop *modalLoop_ = nullptr;
     bool shown_ = false;
     bool frameFitted_ = false;
+    bool centring_ = false;
 };
 
 // The program's application object: it owns every form and runs the event loop.
 class TApplication : public QObject {
     Q_OBJECT
 
-public:
+  public:
     TApplication(int &argc, char **argv);
     ~TApplication() override;
 
@@ -103,7 +113,7 @@ public:
     void Terminate();
     TForm *MainForm() const { return mainForm_; }
 
-private:
+  private:
     void adopt_(TForm *form);
 
     std::unique_ptr<QApplication> qt_;
