@@ -34,7 +34,9 @@ FormKeyboard::FormKeyboard(TForm *form) : QObject(form), form_(form) {
     qApp->installEventFilter(this);
 }
 
-// The focus chain holds the tab order of the window description.
+// The focus chain holds the tab order of the window description. Panels are reached by the
+// arrow keys only where the description lets them take the focus (the main window's do; the
+// About box's frame does not).
 void FormKeyboard::collectStops_() {
     for (QWidget *widget = form_->nextInFocusChain(); widget && widget != form_;
          widget = widget->nextInFocusChain()) {
@@ -43,7 +45,8 @@ void FormKeyboard::collectStops_() {
             stops_.append({widget, true, onWindow});
             buttons_.append(button);
             if (button->isDefault() && !defaultButton_) defaultButton_ = button;
-        } else if (qobject_cast<TPanel *>(widget) && onWindow) {
+        } else if (qobject_cast<TPanel *>(widget) && onWindow &&
+                   widget->focusPolicy() != Qt::NoFocus) {
             stops_.append({widget, false, true});
         }
     }
