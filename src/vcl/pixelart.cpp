@@ -1,8 +1,11 @@
 #include "vcl/pixelart.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
+#include <QtMath>
 
 namespace vcl {
 
@@ -37,10 +40,14 @@ class PixelArtIconEngine : public QIconEngine {
         painter->drawPixmap(rect.topLeft(), pixmap);
     }
 
-    // The sizes the desktop may pick for a window icon: the picture's own and whole multiples.
+    // The sizes the desktop may pick for a window icon: the picture's own and, on a scaled
+    // screen, its whole multiple for that scale. Every size offered is converted and sent to
+    // the desktop at start-up, so sizes no screen here needs are not offered.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-        QList<QSize> sizes;
-        for (int factor = 1; factor <= 4; ++factor) sizes.append(picture_.size() * factor);
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const int factor = screen ? qCeil(screen->devicePixelRatio()) : 1;
+        QList<QSize> sizes{picture_.size()};
+        if (factor > 1) sizes.append(picture_.size() * factor);
         return sizes;
     }
 
