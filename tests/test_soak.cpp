@@ -30,6 +30,7 @@ constexpr long kDefaultEvents = 200'000;
 constexpr quint64 kDefaultSeed = 20240508;
 // Past this many attempts the lap mark has gone through "&", code 127 and back to 0.
 constexpr int kMarathonAttempts = 2'300;
+constexpr long kEventsBetweenMarathons = 80'000;
 
 const QString kStartLine = QStringLiteral(" ＳＴＡＲＴ ! !");
 const QString kCountPrefix = QStringLiteral("Count : ");
@@ -114,7 +115,6 @@ struct Reference {
     int evaluated[7] = {};
     bool anyEvaluation = false;
     QString rows[10];
-    std::set<int> lapCodesWritten;
 
     void apply(const Action &action, const std::vector<int> &draw) {
         switch (action.op) {
@@ -182,7 +182,6 @@ struct Reference {
             return;
         }
         rows[rowOf(tryNo) - 1] = historyRow(guessDigitsText(), hits, blows, tryNo);
-        lapCodesWritten.insert(lapCode(tryNo));
         ++tryNo;
         inputPos = 1;
     }
@@ -538,6 +537,7 @@ void Session::run() {
         QVERIFY2(levelsGivenUp_.count(level),
                  qPrintable(QStringLiteral("no give-up at %1").arg(level)));
     }
+    // So the lap mark has gone through "&", code 127 and 0.
     QVERIFY(longestGame_ > kMarathonAttempts);
 }
 
@@ -558,14 +558,15 @@ void Session::nextPlan() {
     plan_ = Plan{};
     const int roll = pick(100);
     plan_.level = 4 + pick(4);
-    if (marathonsDone_ < 2 && eventNo_ > eventBudget_ / 4 * (marathonsDone_ + 1)) {
+    if (eventNo_ > kEventsBetweenMarathons * (marathonsDone_ + 1)) {
+        static const int kMarathonLevels[] = {4, 7, 5, 6};
         plan_.type = Plan::Marathon;
-        plan_.level = marathonsDone_ == 0 ? 4 : 7;
+        plan_.level = kMarathonLevels[marathonsDone_ % 4];
         plan_.misses = kMarathonAttempts + 20 + pick(100);
-    } else if (roll < 35) {
+    } else if (roll < 55) {
         plan_.type = Plan::Chaos;
         plan_.chaosEvents = 200 + pick(3000);
-    } else if (roll < 70) {
+    } else if (roll < 80) {
         plan_.type = Plan::Win;
         plan_.misses = pick(40);
     } else {
@@ -589,10 +590,10 @@ Event Session::chaosEvent() {
     const int roll = pick(10'000);
     if (roll < 1) return {Kind::CloseButton};
     if (roll < 2) return {Kind::ExitItem};
-    if (roll < 300) return {Kind::LevelItem, 4 + pick(4)};
-    if (roll < 350) return {Kind::MenuDismissed, pick(2)};
-    if (roll < 900) return {Kind::Spot, pick(14)};
-    if (roll < 4000) return {Kind::Key, pick(int(keys().size()))};
+    if (roll < 150) return {Kind::LevelItem, 4 + pick(4)};
+    if (roll < 180) return {Kind::MenuDismissed, pick(2)};
+    if (roll < 700) return {Kind::Spot, pick(14)};
+    if (roll < 6500) return {Kind::Key, pick(int(keys().size()))};
     return {Kind::Button, pick(kButtonCount)};
 }
 
@@ -600,10 +601,10 @@ Event Session::chaosEvent() {
 // but never ends the game or leaves the window.
 Event Session::noiseEvent() {
     const int roll = pick(100);
-    if (roll < 35) return {Kind::Button, pick(11)};  // digit keys and Back
-    if (roll < 45) return {Kind::Button, kStart};
-    if (roll < 55) return {Kind::LevelItem, 4 + pick(4)};
-    if (roll < 60) return {Kind::Spot, pick(14)};
+    if (roll < 30) return {Kind::Button, pick(11)};  // digit keys and Back
+    if (roll < 36) return {Kind::Button, kStart};
+    if (roll < 40) return {Kind::LevelItem, 4 + pick(4)};
+    if (roll < 45) return {Kind::Spot, pick(14)};
     for (;;) {
         const int k = pick(int(keys().size()));
         const Qt::Key key = keys()[k].key;
@@ -640,7 +641,7 @@ Event Session::directedEvent() {
         return {Kind::Button, kStart};
     }
     if (!plan_.begun) return {Kind::Button, kGiveUp};  // a game left over from chaos
-    const double noise = plan_.type == Plan::Marathon ? 0.08 : 0.25;
+    const double noise = plan_.type == Plan::Marathon ? 0.15 : 0.35;
     if (chance(noise)) return noiseEvent();
     if (plan_.type == Plan::GiveUp && s.tryNo > plan_.misses) return {Kind::Button, kGiveUp};
     if (plan_.targetAttempt != s.tryNo) chooseTarget();
