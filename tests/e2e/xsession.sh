@@ -6,6 +6,7 @@ XS_PIDS=()
 
 xsession_stop() {
     local pid
+    # Under set -e too: a process that already ended is no reason to stop tearing down.
     for pid in "${XS_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
     for pid in "${XS_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     XS_PIDS=()
@@ -34,11 +35,12 @@ xsession_start() {
     unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 }
 
-# xsession_wait_window PID NAME_PATTERN: prints the X window id once it is mapped.
+# xsession_wait_window PID NAME_PATTERN: prints the X window id once it is mapped; fails at
+# once when the program has ended (a search with --sync would wait for it forever).
 xsession_wait_window() {
     local pid=$1 pattern=$2 i id
     for i in $(seq 200); do
-        id=$(xdotool search --sync --onlyvisible --pid "$pid" --name "$pattern" 2>/dev/null | head -n1) \
+        id=$(xdotool search --onlyvisible --pid "$pid" --name "$pattern" 2>/dev/null | head -n1) \
             && [ -n "$id" ] && { echo "$id"; return 0; }
         kill -0 "$pid" 2>/dev/null || return 1
         sleep 0.05
