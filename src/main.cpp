@@ -28,8 +28,8 @@ const String kScoreOpen = QStringLiteral("  (");
 const String kScoreDash = QStringLiteral("-");
 const String kScoreClose = QStringLiteral(")");
 const String kOutOfLevel = QStringLiteral("×");
-const String kLevelTexts[] = {QStringLiteral("４桁"), QStringLiteral("５桁"), QStringLiteral("６桁"),
-                              QStringLiteral("７桁")};
+const String kLevelTexts[] = {QStringLiteral("４桁"), QStringLiteral("５桁"),
+                              QStringLiteral("６桁"), QStringLiteral("７桁")};
 
 String joined(const String (&texts)[7]) {
     String line;
@@ -62,7 +62,8 @@ void TForm1::L7Click(TObject *) { selectLevel_(7); }
 void TForm1::selectLevel_(int level) {
     if (playing) return;
     digitCount = level;
-    for (int position = 7; position > level; --position) guessPanel_(position)->Caption = kOutOfLevel;
+    for (int position = 7; position > level; --position)
+        guessPanel_(position)->Caption = kOutOfLevel;
     for (int position = 1; position <= level; ++position) guessPanel_(position)->Caption = String();
     lblLevel->Caption = kLevelTexts[level - 4];
     TMenuItem *const items[] = {L4, L5, L6, L7};

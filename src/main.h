@@ -19,7 +19,6 @@ extern int digitCount;
 extern String guessTexts[7];
 extern String answerTexts[7];
 
-
 class TForm1 : public TForm {
     Q_OBJECT
     Q_CLASSINFO("WindowDescription", ":/src/main.ui")
@@ -77,7 +76,7 @@ class TForm1 : public TForm {
     Q_PROPERTY(TMenuItem *L7 MEMBER L7)
     Q_PROPERTY(TLabel *lblLevel MEMBER lblLevel)
 
-public:
+  public:
     TButton *btn1 = nullptr, *btn2 = nullptr, *btn3 = nullptr, *btn4 = nullptr, *btn5 = nullptr,
             *btn6 = nullptr, *btn7 = nullptr, *btn8 = nullptr, *btn9 = nullptr, *btn0 = nullptr;
     TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
@@ -104,7 +103,7 @@ public:
 
     using TForm::TForm;
 
-public slots:
+  public slots:
     void btnStartClick(TObject *Sender);
     void btn1Click(TObject *Sender);
     void btnGOClick(TObject *Sender);
@@ -127,7 +126,7 @@ public slots:
     void L7Click(TObject *Sender);
     void FormCreate(TObject *Sender);
 
-private:
+  private:
     void selectLevel_(int level);
     void enterDigit_(int digit);
     TPanel *guessPanel_(int position) const;

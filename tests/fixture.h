@@ -20,7 +20,7 @@ inline void zeroGameState() {
 }
 
 class GameFixture {
-public:
+  public:
     GameFixture() {
         zeroGameState();
         vcl::testing::ScriptRandom({});
@@ -46,7 +46,7 @@ public:
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
 
-private:
+  private:
     std::unique_ptr<TApplication> app_;
 };
 

@@ -12,8 +12,8 @@
 #include <QScrollArea>
 #include <QWindow>
 
-#include "vcl/accessibility.h"
 #include <algorithm>
+#include "vcl/accessibility.h"
 
 #include "vcl/formreader.h"
 #include "vcl/graphics.h"

@@ -10,7 +10,7 @@
 class TMainMenu : public QMenuBar {
     Q_OBJECT
 
-public:
+  public:
     explicit TMainMenu(QWidget *parent = nullptr);
 };
 
@@ -20,7 +20,7 @@ class TMenuItem : public QAction {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
 
-public:
+  public:
     explicit TMenuItem(QObject *parent = nullptr);
 
     TProperty<TMenuItem, String> Caption{this, &TMenuItem::caption, &TMenuItem::setCaption};
@@ -31,10 +31,10 @@ public:
     bool checked() const { return checked_; }
     void setCheckedMark(const bool &checked);
 
-signals:
+  signals:
     void OnClick(TObject *Sender);
 
-private:
+  private:
     void chosen_();
 
     bool checked_ = false;

@@ -4,7 +4,7 @@
 
 template <class Owner, class T>
 class TProperty {
-public:
+  public:
     using Getter = T (Owner::*)() const;
     using Setter = void (Owner::*)(const T &);
 
@@ -18,7 +18,7 @@ public:
     TProperty &operator=(const TProperty &other) { return *this = static_cast<T>(other); }
     operator T() const { return (owner_->*get_)(); }
 
-private:
+  private:
     Owner *owner_;
     Getter get_;
     Setter set_;

@@ -45,9 +45,7 @@ String CharToStr(int code) {
 
 namespace vcl::testing {
 
-void ScriptRandom(std::vector<int> values) {
-    script().assign(values.begin(), values.end());
-}
+void ScriptRandom(std::vector<int> values) { script().assign(values.begin(), values.end()); }
 
 int ScriptedRandomLeft() { return static_cast<int>(script().size()); }
 
