@@ -27,22 +27,34 @@ void drawBevel(QPainter &painter, QRect &rect, const QString &bevel, const QPale
 
 }  // namespace
 
-// ---- TLabel
+// ---- TCaptionCell
 
-TLabel::TLabel(QWidget *parent) : QLabel(parent) {
+TCaptionCell::TCaptionCell(QWidget *parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(true);
 }
 
-void TLabel::setCaption(const String &caption) {
+void TCaptionCell::setCaption(const String &caption) {
     const String previous = text();
     if (caption != previous) {
         setText(caption);
-        fitToText_();
-        update();
+        captionChanged();
     }
     emit CaptionAssigned(previous);
 }
+
+int TCaptionCell::fontHeight() const { return font().pixelSize(); }
+
+void TCaptionCell::setFontHeight(const int &pixels) { vcl::SetFontHeight(this, pixels); }
+
+void TCaptionCell::setFontColor(const QString &name) {
+    fontColor_ = name;
+    vcl::SetPaletteColor(this, QPalette::WindowText, name);
+}
+
+// ---- TLabel
+
+TLabel::TLabel(QWidget *parent) : TCaptionCell(parent) {}
 
 void TLabel::setAutoSize(bool autoSize) {
     autoSize_ = autoSize;
@@ -69,15 +81,6 @@ void TLabel::fitToText_() {
     resize(width, height);
 }
 
-int TLabel::fontHeight() const { return font().pixelSize(); }
-
-void TLabel::setFontHeight(const int &pixels) { vcl::SetFontHeight(this, pixels); }
-
-void TLabel::setFontColor(const QString &name) {
-    fontColor_ = name;
-    vcl::SetPaletteColor(this, QPalette::WindowText, name);
-}
-
 // A label without a colour of its own paints its parent's background (a panel's face inside a
 // panel); one with a colour paints that colour, whatever it stands on.
 void TLabel::setColor(const QString &name) {
@@ -95,26 +98,9 @@ void TLabel::paintEvent(QPaintEvent *) {
 
 // ---- TPanel
 
-TPanel::TPanel(QWidget *parent) : QLabel(parent) {
-    setTextFormat(Qt::PlainText);
+TPanel::TPanel(QWidget *parent) : TCaptionCell(parent) {
     setAlignment(Qt::AlignCenter);
-    setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
-}
-
-void TPanel::setCaption(const String &caption) {
-    const String previous = text();
-    setText(caption);
-    emit CaptionAssigned(previous);
-}
-
-int TPanel::fontHeight() const { return font().pixelSize(); }
-
-void TPanel::setFontHeight(const int &pixels) { vcl::SetFontHeight(this, pixels); }
-
-void TPanel::setFontColor(const QString &name) {
-    fontColor_ = name;
-    vcl::SetPaletteColor(this, QPalette::WindowText, name);
 }
 
 void TPanel::setBevelOuter(const QString &bevel) {

@@ -9,24 +9,20 @@
 #include "vcl/property.h"
 #include "vcl/sysutils.h"
 
-// A caption on an opaque box: painted from the top-left corner on one line, clipped, with "&"
-// underlining the character after it ("&&" shows one "&"). With AutoSize (on unless the
-// description turns it off) the box follows its text: as wide as the caption, as high as the
-// font's character height. WordWrap breaks a caption too long for its box onto more lines.
-class TLabel : public QLabel {
+// What labels and panels share: a caption, a font height and text colour, and the screen
+// reader's interest in what the game writes there.
+class TCaptionCell : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
     Q_PROPERTY(QString FontColor READ fontColor WRITE setFontColor)
-    Q_PROPERTY(QString Color READ color WRITE setColor)
     Q_PROPERTY(bool Announce READ announce WRITE setAnnounce)
-    Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
-    Q_PROPERTY(bool WordWrap READ wordWrap WRITE setWordWrap)
 
   public:
-    explicit TLabel(QWidget *parent = nullptr);
+    explicit TCaptionCell(QWidget *parent = nullptr);
 
-    TProperty<TLabel, String> Caption{this, &TLabel::caption, &TLabel::setCaption};
+    TProperty<TCaptionCell, String> Caption{this, &TCaptionCell::caption,
+                                            &TCaptionCell::setCaption};
 
     String caption() const { return text(); }
     void setCaption(const String &caption);
@@ -34,71 +30,73 @@ class TLabel : public QLabel {
     void setFontHeight(const int &pixels);
     QString fontColor() const { return fontColor_; }
     void setFontColor(const QString &name);
-    QString color() const { return color_; }
-    void setColor(const QString &name);
     // Whether a screen reader is told each caption assigned to this cell.
     bool announce() const { return announce_; }
     void setAnnounce(bool announce) { announce_ = announce; }
-    bool autoSize() const { return autoSize_; }
-    void setAutoSize(bool autoSize);
-    bool wordWrap() const { return wordWrap_; }
-    void setWordWrap(bool wordWrap);
 
   signals:
     // Every assignment, also of the caption it already had.
     void CaptionAssigned(const String &previous);
 
   protected:
+    virtual void captionChanged() {}
+
+  private:
+    QString fontColor_;
+    bool announce_ = false;
+};
+
+// A caption on an opaque box: painted from the top-left corner on one line, clipped, with "&"
+// underlining the character after it ("&&" shows one "&"). With AutoSize (on unless the
+// description turns it off) the box follows its text: as wide as the caption, as high as the
+// font's character height. WordWrap breaks a caption too long for its box onto more lines.
+class TLabel : public TCaptionCell {
+    Q_OBJECT
+    Q_PROPERTY(QString Color READ color WRITE setColor)
+    Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
+    Q_PROPERTY(bool WordWrap READ wordWrap WRITE setWordWrap)
+
+  public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    QString color() const { return color_; }
+    void setColor(const QString &name);
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize);
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool wordWrap);
+
+  protected:
+    void captionChanged() override { fitToText_(); }
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
   private:
     void fitToText_();
 
-    QString fontColor_;
     QString color_;
-    bool announce_ = false;
     bool autoSize_ = true;
     bool wordWrap_ = false;
 };
 
 // A raised box with its caption centred both ways; it may hold other controls.
-class TPanel : public QLabel {
+class TPanel : public TCaptionCell {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ caption WRITE setCaption)
-    Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
-    Q_PROPERTY(QString FontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(QString BevelOuter READ bevelOuter WRITE setBevelOuter)
     Q_PROPERTY(QString BevelInner READ bevelInner WRITE setBevelInner)
-    Q_PROPERTY(bool Announce READ announce WRITE setAnnounce)
 
   public:
     explicit TPanel(QWidget *parent = nullptr);
 
-    TProperty<TPanel, String> Caption{this, &TPanel::caption, &TPanel::setCaption};
-
-    String caption() const { return text(); }
-    void setCaption(const String &caption);
-    int fontHeight() const;
-    void setFontHeight(const int &pixels);
-    QString fontColor() const { return fontColor_; }
-    void setFontColor(const QString &name);
-    bool announce() const { return announce_; }
-    void setAnnounce(bool announce) { announce_ = announce; }
     QString bevelOuter() const { return bevelOuter_; }
     void setBevelOuter(const QString &bevel);
     QString bevelInner() const { return bevelInner_; }
     void setBevelInner(const QString &bevel);
 
-  signals:
-    void CaptionAssigned(const String &previous);
-
   protected:
     void paintEvent(QPaintEvent *event) override;
 
   private:
-    bool announce_ = false;
-    QString fontColor_;
     QString bevelOuter_ = QStringLiteral("bvRaised");
     QString bevelInner_ = QStringLiteral("bvNone");
 };
