@@ -240,6 +240,7 @@ void AccessibilityTest::gameNewsIsAnnounced() {
 void AccessibilityTest::sameNewsTwiceIsAnnouncedTwice() {
     TForm1 &form = game_->form();
     startGame({1, 2, 3, 4});
+    QTRY_COMPARE(notices.size(), 1);
     enter(QStringLiteral("5678"));
     press(form.btnGO);
     QTRY_COMPARE(notices.size(), 2);
