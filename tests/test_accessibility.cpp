@@ -9,19 +9,18 @@ namespace {
 struct Heard {
     QObject *object;
     QAccessible::Event type;
-    QString description;
 };
 
 std::vector<Heard> heard;
-// What each button says of itself when there is no news, as its window description has it.
-QHash<QObject *, QString> designedDescriptions;
+// The names of the notifications shown: what a reader speaks of them.
+QStringList notices;
 
 void listen(QAccessibleEvent *event) {
-    QObject *object = event->object();
-    QString description;
-    if (auto *widget = qobject_cast<QWidget *>(object))
-        description = widget->accessibleDescription();
-    heard.push_back({object, event->type(), description});
+    heard.push_back({event->object(), event->type()});
+    if (event->type() != QAccessible::ObjectShow) return;
+    QAccessibleInterface *shown = event->accessibleInterface();
+    if (shown && shown->role() == QAccessible::Notification)
+        notices.append(shown->text(QAccessible::Name));
 }
 
 QAccessibleInterface *accessibleOf(QObject *object) {
@@ -33,17 +32,6 @@ QAccessibleInterface *accessibleOf(QObject *object) {
 QString shownText(QAccessibleInterface *interface) {
     QAccessibleTextInterface *text = interface->textInterface();
     return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text interface>");
-}
-
-// The news the control was given as description, in order: neither the blanking between two
-// nor the return of its own description.
-QStringList announcementsOn(QWidget *speaker) {
-    QStringList said;
-    for (const Heard &h : heard)
-        if (h.object == speaker && h.type == QAccessible::DescriptionChanged &&
-            !h.description.isEmpty() && h.description != designedDescriptions.value(speaker))
-            said.append(h.description);
-    return said;
 }
 
 void press(QAbstractButton *button) {
@@ -64,11 +52,10 @@ class AccessibilityTest : public QObject {
     void everyControlIsNamed();
     void guessPanelsShowTheirDigitAsText();
     void levelItemsExposeTheirCheckMark();
-    void gameNewsIsSpokenOnTheFocusedButton_data();
-    void gameNewsIsSpokenOnTheFocusedButton();
-    void sameNewsTwiceIsSpokenTwice();
-    void descriptionReturnsWhenFocusMovesOn();
-    void nothingIsSpokenForDigitEntry();
+    void gameNewsIsAnnounced_data();
+    void gameNewsIsAnnounced();
+    void sameNewsTwiceIsAnnouncedTwice();
+    void nothingIsAnnouncedForDigitEntry();
 
   private:
     void startGame(std::vector<int> draw);
@@ -79,13 +66,11 @@ class AccessibilityTest : public QObject {
 void AccessibilityTest::init() {
     game_ = std::make_unique<GameFixture>();
     game_->show();
-    designedDescriptions.clear();
-    for (QWidget *button : game_->form().findChildren<QAbstractButton *>())
-        designedDescriptions.insert(button, button->accessibleDescription());
     QAccessible::installUpdateHandler(listen);
     // As with a screen reader running: the desktop's accessibility bus tells Qt to talk.
     QTRY_VERIFY(QAccessible::isActive());
     heard.clear();
+    notices.clear();
 }
 
 void AccessibilityTest::cleanup() {
@@ -216,7 +201,7 @@ void AccessibilityTest::levelItemsExposeTheirCheckMark() {
              QStringLiteral("バージョン情報"));
 }
 
-void AccessibilityTest::gameNewsIsSpokenOnTheFocusedButton_data() {
+void AccessibilityTest::gameNewsIsAnnounced_data() {
     QTest::addColumn<QString>("guess");
     QTest::addColumn<bool>("giveUp");
     QTest::addColumn<QString>("spoken");
@@ -228,63 +213,52 @@ void AccessibilityTest::gameNewsIsSpokenOnTheFocusedButton_data() {
     QTest::newRow("give up") << "" << true << "結果 残念!! 1234";
 }
 
-void AccessibilityTest::gameNewsIsSpokenOnTheFocusedButton() {
+void AccessibilityTest::gameNewsIsAnnounced() {
     QFETCH(QString, guess);
     QFETCH(bool, giveUp);
     QFETCH(QString, spoken);
     TForm1 &form = game_->form();
+    const QString goDescription = form.btnGO->accessibleDescription();
     startGame({1, 2, 3, 4});
-    TButton *speaker = form.btnStart;
-    if (!guess.isEmpty()) {
+    if (!guess.isEmpty() || giveUp) {
         enter(guess);
         QTest::qWait(0);
-        heard.clear();
-        press(speaker = form.btnGO);
-    } else if (giveUp) {
-        QTest::qWait(0);
-        heard.clear();
-        press(speaker = form.btnKosan);
+        notices.clear();
+        press(giveUp ? form.btnKosan : form.btnGO);
     }
-    QTRY_COMPARE(announcementsOn(speaker), QStringList{spoken});
-    QCOMPARE(speaker->accessibleDescription(), spoken);
-    // Speaking leaves every caption as the game wrote it.
-    QCOMPARE(speaker->text(), accessibleOf(speaker)->text(QAccessible::Name));
+    QTRY_COMPARE(notices, QStringList{spoken});
+    // Announcing changes nothing the player sees or the focused button says of itself.
+    QCOMPARE(form.btnGO->accessibleDescription(), goDescription);
+    QCOMPARE(form.btnGO->text(), accessibleOf(form.btnGO)->text(QAccessible::Name));
+    QWidgetList notifications;
+    for (QWidget *widget : form.findChildren<QWidget *>())
+        if (accessibleOf(widget)->role() == QAccessible::Notification) notifications.append(widget);
+    QCOMPARE(notifications.size(), 1);
+    QCOMPARE(notifications[0]->size(), QSize(0, 0));
 }
 
-void AccessibilityTest::sameNewsTwiceIsSpokenTwice() {
+void AccessibilityTest::sameNewsTwiceIsAnnouncedTwice() {
     TForm1 &form = game_->form();
     startGame({1, 2, 3, 4});
+    QTRY_COMPARE(notices.size(), 1);
     enter(QStringLiteral("5678"));
     press(form.btnGO);
-    QTRY_COMPARE(announcementsOn(form.btnGO).size(), 1);
+    QTRY_COMPARE(notices.size(), 2);
     enter(QStringLiteral("5678"));
     press(form.btnGO);
-    QTRY_COMPARE(announcementsOn(form.btnGO).size(), 2);
-    QCOMPARE(announcementsOn(form.btnGO).last(),
-             QStringLiteral("ヒット 0、ブロー 0、試行回数 Count : 3"));
+    QTRY_COMPARE(notices.size(), 3);
+    QCOMPARE(notices.last(), QStringLiteral("ヒット 0、ブロー 0、試行回数 Count : 3"));
 }
 
-void AccessibilityTest::descriptionReturnsWhenFocusMovesOn() {
-    TForm1 &form = game_->form();
-    const QString designed = form.btnStart->accessibleDescription();
-    QVERIFY(!designed.isEmpty());
-    startGame({1, 2, 3, 4});
-    QTRY_VERIFY(form.btnStart->accessibleDescription() != designed);
-    form.btn1->setFocus();
-    QCOMPARE(form.btnStart->accessibleDescription(), designed);
-}
-
-void AccessibilityTest::nothingIsSpokenForDigitEntry() {
+void AccessibilityTest::nothingIsAnnouncedForDigitEntry() {
     TForm1 &form = game_->form();
     startGame({1, 2, 3, 4});
     QTest::qWait(0);
-    heard.clear();
+    notices.clear();
     enter(QStringLiteral("56"));
     press(form.btnModoru);
     QTest::qWait(10);
-    for (QWidget *key : {static_cast<QWidget *>(form.btn5), static_cast<QWidget *>(form.btn6),
-                         static_cast<QWidget *>(form.btnModoru)})
-        QVERIFY(announcementsOn(key).isEmpty());
+    QCOMPARE(notices, QStringList());
 }
 
 QTEST_MAIN(AccessibilityTest)

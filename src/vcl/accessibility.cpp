@@ -2,7 +2,6 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QPointer>
 #include <QTimer>
 
 #include "vcl/controls.h"
@@ -96,11 +95,32 @@ void reportTextChange(QWidget *cell, const QString &previousCaption) {
     QAccessible::updateAccessibility(&event);
 }
 
+// Where the game's news appears for screen readers: a notification, out of sight, named by the
+// latest news. Orca speaks a notification with its name as soon as it is shown. A change of
+// the focused button's name or description would not do: Qt 6.4 sends the object along with
+// such a change instead of the new text, and Orca, speaking what the event carries, says
+// nothing. Its own class, as Qt's factory for plain widgets would otherwise come first.
+class Notice : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit Notice(QWidget *window) : QWidget(window) {
+        setObjectName(QStringLiteral("vclNotice"));
+        setGeometry(0, 0, 0, 0);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+};
+
+QAccessibleInterface *noticeFactory(const QString &className, QObject *object) {
+    if (className == QLatin1String(Notice::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    return nullptr;
+}
+
 class Announcer : public QObject {
   public:
-    explicit Announcer(QWidget *window) : QObject(window), window_(window) {
-        connect(qApp, &QApplication::focusChanged, this, &Announcer::focusMoved_);
-    }
+    explicit Announcer(QWidget *window) : QObject(window), notice_(new Notice(window)) {}
 
     void collect(QWidget *cell) {
         const QString shown = ShownCaption(cell).trimmed();
@@ -113,33 +133,15 @@ class Announcer : public QObject {
 
   private:
     void announce_() {
-        const QString message = pending_.join(QStringLiteral("、"));
+        notice_->setAccessibleName(pending_.join(QStringLiteral("、")));
         pending_.clear();
-        QWidget *speaker = window_->focusWidget();
-        if (!speaker) return;
-        if (speaker != speaker_) {
-            restore_();
-            speaker_ = speaker;
-            designedDescription_ = speaker->accessibleDescription();
-        }
-        // Emptied first, so that the same news twice in a row is still a change to read.
-        speaker->setAccessibleDescription(QString());
-        speaker->setAccessibleDescription(message);
+        if (!QAccessible::isActive()) return;
+        QAccessibleEvent shown(notice_, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
     }
 
-    void focusMoved_(QWidget *old, QWidget *) {
-        if (old && old == speaker_) restore_();
-    }
-
-    void restore_() {
-        if (speaker_) speaker_->setAccessibleDescription(designedDescription_);
-        speaker_ = nullptr;
-    }
-
-    QWidget *window_;
+    Notice *notice_;
     QStringList pending_;
-    QPointer<QWidget> speaker_;
-    QString designedDescription_;
 };
 
 template <class Cell>
@@ -155,7 +157,10 @@ void watchCells(QWidget *window, Announcer *announcer) {
 
 }  // namespace
 
-void InstallAccessibility() { QAccessible::installFactory(cellFactory); }
+void InstallAccessibility() {
+    QAccessible::installFactory(cellFactory);
+    QAccessible::installFactory(noticeFactory);
+}
 
 void AttachAnnouncer(QWidget *window) {
     auto *announcer = new Announcer(window);
@@ -169,3 +174,5 @@ QString ShownCaption(const QWidget *cell) {
 }
 
 }  // namespace vcl
+
+#include "accessibility.moc"

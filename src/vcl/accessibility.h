@@ -13,9 +13,9 @@ namespace vcl {
 void InstallAccessibility();
 
 // Speaks the game's news: whenever a handler has assigned captions to the cells of `window`
-// whose Announce setting is on, the focused control's accessible description is set to those
-// cells' names and captions, which a screen reader reads out at once. The description goes
-// back to what it was as soon as the focus moves on.
+// whose Announce setting is on, those cells' names and captions become the name of the
+// window's notification (an accessible object out of sight), which is then shown to screen
+// readers, and they read it out at once.
 void AttachAnnouncer(QWidget *window);
 
 // The caption as the control shows it: a label takes "&" as the underline prefix.

@@ -1,6 +1,6 @@
 """Plays a short game over the desktop's accessibility bus, as a screen reader's user would:
 buttons pressed through their accessible actions, the display cells read back as text, and the
-news heard as description changes. usage: atspi_game.py GAME_BINARY"""
+news heard as the notifications shown. usage: atspi_game.py GAME_BINARY"""
 import subprocess
 import sys
 import time
@@ -46,12 +46,10 @@ def text_of(cell):
     return text.getText(0, text.characterCount)
 
 
-# Qt 6.4 sends the object itself rather than its new description along with the change, so
-# the news is read back from the object, as a reader does when it presents the focused control.
-def on_description(event):
-    description = event.source.description
-    if description and event.source.getState().contains(pyatspi.STATE_FOCUSED):
-        HEARD.append(description)
+# A reader speaks a notification with its name when it is shown.
+def on_shown(event):
+    if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        HEARD.append(event.source.name)
 
 
 def play(game, controls):
@@ -107,8 +105,10 @@ def main():
         app = find_application(game.pid)
         time.sleep(0.5)
         controls = controls_by_name(app)
-        pyatspi.Registry.registerEventListener(
-            on_description, "object:property-change:accessible-description")
+        pyatspi.Registry.registerEventListener(on_shown, "object:state-changed:showing")
+        # Listening to name changes, as readers do, keeps the copy of each name up to date.
+        pyatspi.Registry.registerEventListener(lambda event: None,
+                                               "object:property-change:accessible-name")
         steps = play(game, controls)
 
         def step():

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# A short game played with the keyboard while the Orca screen reader listens: what Orca would
+# say is read from its debug log, where every utterance is a "SPEECH OUTPUT:" line (there is no
+# speech synthesizer; Orca logs what it would speak all the same). Start, a guess and a give-up
+# must each be spoken with their news.
+# usage: dbus-run-session -- orca_game.sh PATH_TO_ZOLVENDA
+set -uo pipefail
+game_bin=$1
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/xsession.sh"
+. "$here/readerbus.sh"
+xsession_start
+readerbus_start || exit 1
+
+LOG=$XS_TMP/orca.log
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# Orca without a synthesizer, flushing its log line by line so that nothing is lost when it
+# is ended; English role names, whatever the machine's language.
+start_orca() {
+    local prefs=$XS_TMP/orca-prefs
+    mkdir -p "$prefs" "$XS_TMP/home"
+    cat >"$prefs/orca-customizations.py" <<'EOF'
+import orca.debug
+import orca.settings
+
+orca.settings.speechServerFactory = "none"
+orca.settings.speechFactoryModules = []
+_println = orca.debug.println
+
+
+def _println_flushed(*args, **kwargs):
+    _println(*args, **kwargs)
+    if orca.debug.debugFile:
+        orca.debug.debugFile.flush()
+
+
+orca.debug.println = _println_flushed
+EOF
+    HOME=$XS_TMP/home XDG_CONFIG_HOME=$XS_TMP/home/.config XDG_DATA_HOME=$XS_TMP/home/.data \
+        GSETTINGS_BACKEND=memory LC_ALL=C.UTF-8 LANGUAGE= \
+        orca --replace -u "$prefs" -d braille -d main-window -d splash-window \
+        --debug-file="$LOG" >"$XS_TMP/orca.out" 2>&1 &
+    ORCA=$!
+    XS_PIDS+=("$ORCA")
+}
+
+spoken() { grep -a "SPEECH OUTPUT: '" "$LOG" 2>/dev/null | sed "s/^.*SPEECH OUTPUT: '//; s/' *{.*$//"; }
+
+# wait_said SINCE PATTERN: waits until Orca says something matching PATTERN (an extended
+# regular expression) after its first SINCE utterances.
+wait_said() {
+    local since=$1 pattern=$2 i
+    for i in $(seq 100); do
+        spoken | tail -n +"$((since + 1))" | grep -qE "$pattern" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# press KEY PATTERN: presses KEY and waits for Orca to say PATTERN.
+press() {
+    local since
+    since=$(spoken | wc -l)
+    xdotool key "$1"
+    wait_said "$since" "$2" || { fail "after $1 Orca did not say /$2/; it said:"; spoken | tail -n +"$((since + 1))"; return 1; }
+}
+
+start_orca
+wait_said 0 '^Screen reader on' || { fail "Orca did not start"; cat "$XS_TMP/orca.out"; exit 1; }
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game_bin" &
+GAME=$!
+XS_PIDS+=("$GAME")
+xsession_wait_window "$GAME" 'ゾルヴェンダ' >/dev/null || { fail "no main window"; exit 1; }
+wait_said 0 '^１ push button' || fail "Orca did not present the focused first key"
+
+play() {
+    press shift+Tab '^GO!! push button' && press shift+Tab '^閉じる\(C\) push button' &&
+        press shift+Tab '^スタート push button' || return 1
+    press Return '^notification 結果 ＳＴＡＲＴ ! !、試行回数 Count : 1\.$' || return 1
+    press Tab '^閉じる' && press Tab '^GO!!' && press Tab '^１ push button' || return 1
+    local digit
+    for digit in ２ ３ ４; do
+        xdotool key space
+        press Tab "^$digit push button" || return 1
+    done
+    xdotool key space
+    press shift+Tab '^３' && press shift+Tab '^２' && press shift+Tab '^１' &&
+        press shift+Tab '^GO!! push button' || return 1
+    local since
+    since=$(spoken | wc -l)
+    press space '^notification ヒット [0-4]、ブロー [0-4]、(試行回数 Count : 2|結果 正解!! 1234)\.$' ||
+        return 1
+    spoken | tail -n +"$((since + 1))" | grep -q '正解' && return 0
+    press shift+Tab '^閉じる' && press shift+Tab '^スタート' &&
+        press shift+Tab '^降参！！ push button' || return 1
+    press space '^notification 結果 残念!! [0-9]{4}\.$'
+}
+play
+
+# Orca first, so that its log is complete; then the game.
+kill "$ORCA" 2>/dev/null
+for _ in $(seq 20); do kill -0 "$ORCA" 2>/dev/null || break; sleep 0.1; done
+kill -9 "$ORCA" 2>/dev/null
+kill "$GAME" 2>/dev/null
+[ "$failures" -eq 0 ] || exit 1
+echo "Orca spoke the game's news"
