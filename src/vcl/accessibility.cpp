@@ -24,9 +24,7 @@ QString shownText(const QWidget *cell, const QString &caption) {
     return qobject_cast<const TLabel *>(cell) ? withoutMnemonics(caption) : caption;
 }
 
-bool isCell(const QObject *object) {
-    return qobject_cast<const TLabel *>(object) || qobject_cast<const TPanel *>(object);
-}
+bool isCell(const QObject *object) { return qobject_cast<const TCaptionCell *>(object); }
 
 // A label or panel: named by its accessibleName where it has one, else by what it shows; what
 // it shows is also its text, so a reader can tell "1桁目" from the digit in it.
@@ -144,13 +142,12 @@ class Announcer : public QObject {
     QStringList pending_;
 };
 
-template <class Cell>
 void watchCells(QWidget *window, Announcer *announcer) {
-    for (Cell *cell : window->findChildren<Cell *>()) {
-        QObject::connect(cell, &Cell::CaptionAssigned, cell,
+    for (TCaptionCell *cell : window->findChildren<TCaptionCell *>()) {
+        QObject::connect(cell, &TCaptionCell::CaptionAssigned, cell,
                          [cell](const String &previous) { reportTextChange(cell, previous); });
         if (cell->announce())
-            QObject::connect(cell, &Cell::CaptionAssigned, announcer,
+            QObject::connect(cell, &TCaptionCell::CaptionAssigned, announcer,
                              [cell, announcer] { announcer->collect(cell); });
     }
 }
@@ -164,8 +161,7 @@ void InstallAccessibility() {
 
 void AttachAnnouncer(QWidget *window) {
     auto *announcer = new Announcer(window);
-    watchCells<TLabel>(window, announcer);
-    watchCells<TPanel>(window, announcer);
+    watchCells(window, announcer);
 }
 
 QString ShownCaption(const QWidget *cell) {

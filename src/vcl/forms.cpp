@@ -4,7 +4,6 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QMetaClassInfo>
 #include <QPixmap>
 #include <QPointer>
@@ -13,8 +12,8 @@
 #include <QWindow>
 
 #include <algorithm>
-#include "vcl/accessibility.h"
 
+#include "vcl/accessibility.h"
 #include "vcl/formreader.h"
 #include "vcl/graphics.h"
 #include "vcl/keyboard.h"
@@ -122,7 +121,6 @@ void TForm::showEvent(QShowEvent *event) {
         centreOnScreen_();
         centring_ = true;
     }
-    shown_ = true;
     if (windowHandle()) windowHandle()->installEventFilter(this);
     frameKnown_();
 }

@@ -84,7 +84,6 @@ class TForm : public QMainWindow {
     QString borderStyle_ = QStringLiteral("bsSizeable");
     int modalResult_ = 0;
     QEventLoop *modalLoop_ = nullptr;
-    bool shown_ = false;
     bool frameFitted_ = false;
     bool centring_ = false;
 };
