@@ -11,17 +11,17 @@
 namespace {
 
 // One-pixel 3-D edge: light above and left, shadow below and right (swapped when lowered).
+// Filled as whole pixels rather than stroked, so at a fractional screen scale each edge keeps
+// exactly its share of the box and a control beside it never paints over part of it.
 void drawBevel(QPainter &painter, QRect &rect, const QString &bevel, const QPalette &palette) {
     if (bevel != QLatin1String("bvRaised") && bevel != QLatin1String("bvLowered")) return;
     const bool raised = bevel == QLatin1String("bvRaised");
     const QColor topLeft = palette.color(raised ? QPalette::Light : QPalette::Dark);
     const QColor bottomRight = palette.color(raised ? QPalette::Dark : QPalette::Light);
-    painter.setPen(topLeft);
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), topLeft);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), topLeft);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), bottomRight);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
     rect.adjust(1, 1, -1, -1);
 }
 
