@@ -87,12 +87,21 @@ void TForm::fitOuterFrame_() {
     resize(width_ - frame.left() - frame.right(), height_ - frame.top() - frame.bottom());
 }
 
-// Until the desktop has framed the window its outer size is taken to be its inside; the window
-// is centred again as soon as the frame is known.
+// Until the desktop has framed this window, its frame is taken to be as thick as the main
+// window's, so the first showing lands centred at once; it is centred again when its own frame
+// is known, which moves it only where that frame differs.
+QMargins TForm::expectedFrame_() const {
+    if (windowHandle() && !windowHandle()->frameMargins().isNull())
+        return windowHandle()->frameMargins();
+    const TForm *main = Application ? Application->MainForm() : nullptr;
+    if (main && main != this && main->windowHandle()) return main->windowHandle()->frameMargins();
+    return {};
+}
+
 void TForm::centreOnScreen_() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QSize outer = frameGeometry().size();
+    const QSize outer = size().grownBy(expectedFrame_());
     const QSize desk = screen->geometry().size();
     move(std::max(0, (desk.width() - outer.width()) / 2),
          std::max(0, (desk.height() - outer.height()) / 2));

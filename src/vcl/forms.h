@@ -74,6 +74,7 @@ class TForm : public QMainWindow {
     void applyDesignedGeometry_();
     void frameKnown_();
     void fitOuterFrame_();
+    QMargins expectedFrame_() const;
     void centreOnScreen_();
 
     QWidget *client_ = nullptr;

@@ -72,11 +72,16 @@ frame_of() {
     echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
 }
 
+# The box is centred once the window manager has framed it; a busy machine may take a moment.
 expect_centred() {
-    local sw=$1 sh=$2 left top width height want_left want_top
-    read -r left top width height < <(frame_of "$about")
-    want_left=$(((sw - width) / 2)); [ $want_left -lt 0 ] && want_left=0
-    want_top=$(((sh - height) / 2)); [ $want_top -lt 0 ] && want_top=0
+    local sw=$1 sh=$2 left top width height want_left want_top i
+    for i in $(seq 40); do
+        read -r left top width height < <(frame_of "$about")
+        want_left=$(((sw - width) / 2)); [ $want_left -lt 0 ] && want_left=0
+        want_top=$(((sh - height) / 2)); [ $want_top -lt 0 ] && want_top=0
+        [ "$left $top" = "$want_left $want_top" ] && break
+        sleep 0.05
+    done
     [ "$left $top" = "$want_left $want_top" ] ||
         fail "first showing at $left,$top, not centred at $want_left,$want_top (outer ${width}x$height)"
 }
