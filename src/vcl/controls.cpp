@@ -1,7 +1,6 @@
 #include "vcl/controls.h"
 
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QPainter>
 
 #include "vcl/forms.h"
@@ -135,17 +134,6 @@ void TButton::setFontHeight(const int &pixels) { vcl::SetFontHeight(this, pixels
 void TButton::setFontColor(const QString &name) {
     fontColor_ = name;
     vcl::SetPaletteColor(this, QPalette::ButtonText, name);
-}
-
-// Enter presses a button only on its own: with Shift, Ctrl or Alt held it does nothing.
-void TButton::keyPressEvent(QKeyEvent *event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter &&
-        (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
-        event->ignore();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
 }
 
 void TButton::click_() {

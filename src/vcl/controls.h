@@ -127,9 +127,6 @@ class TButton : public QPushButton {
   signals:
     void OnClick(TObject *Sender);
 
-  protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
   private:
     void click_();
 
