@@ -19,6 +19,35 @@ inline void zeroGameState() {
     inputPos = tryNo = hitCount = blowCount = digitCount = 0;
 }
 
+// A form shown modally by a test that fails before it sets the modal result would keep its loop
+// running until ctest gives up on the whole test program. A form still shown modally after
+// kLimitMs fails the test instead and is ended with the modal result -1.
+class ModalWatchdog : public QObject {
+  public:
+    static constexpr int kLimitMs = 10000;
+
+    ModalWatchdog() { qApp->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        auto *form = qobject_cast<TForm *>(watched);
+        if (event->type() == QEvent::Show && form && form->isModal()) watch_(form);
+        return false;
+    }
+
+  private:
+    void watch_(TForm *form) {
+        const int showing = ++showings_;
+        QTimer::singleShot(kLimitMs, form, [this, form, showing] {
+            if (showing != showings_ || !form->isVisible() || !form->isModal()) return;
+            QTest::qFail("a form was still shown modally after ten seconds", __FILE__, __LINE__);
+            form->ModalResult = -1;
+        });
+    }
+
+    int showings_ = 0;
+};
+
 class GameFixture {
   public:
     GameFixture() {
@@ -31,8 +60,10 @@ class GameFixture {
         Application->Initialize();
         Application->CreateForm(Form1);
         Application->CreateForm(AboutBox);
+        watchdog_ = std::make_unique<ModalWatchdog>();
     }
     ~GameFixture() {
+        watchdog_.reset();
         app_.reset();
         Form1 = nullptr;
         AboutBox = nullptr;
@@ -48,6 +79,7 @@ class GameFixture {
 
   private:
     std::unique_ptr<TApplication> app_;
+    std::unique_ptr<ModalWatchdog> watchdog_;
 };
 
 inline void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }

@@ -1,7 +1,14 @@
-# Installs the Debian packages named in the arguments that are not installed yet.
-# Sourced by scripts/run and scripts/test.
+# The Debian packages the scripts need, and ensure_packages, which installs those of them that
+# are missing. Sourced by the scripts in scripts/ and bench/.
 
+# Building the game.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-ipafont-gothic)
+# Running the game on a private X server with a window manager and looking at it.
+XSESSION_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick dbus-bin python3)
+# Everything the test suite runs besides: the screen-reader bus and Orca, the validators of the
+# installed files, and the tools that make the Debian package.
+TEST_PACKAGES=("${XSESSION_PACKAGES[@]}" dbus at-spi2-core python3-pyatspi orca desktop-file-utils
+    appstream dpkg-dev file)
 
 ensure_packages() {
     local missing=() pkg
@@ -12,8 +19,15 @@ ensure_packages() {
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
     local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}"
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || {
+            echo "These Debian packages are missing: ${missing[*]}" >&2
+            echo "Install them as root (apt-get install ${missing[*]}), or install sudo." >&2
+            return 1
+        }
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+            "${missing[@]}"
 }

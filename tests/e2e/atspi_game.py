@@ -10,6 +10,7 @@ from gi.repository import GLib
 
 HEARD = []
 FAILURES = []
+TIMEOUT = 30  # seconds any one wait may take; reached only when something is wrong
 
 
 def check(condition, what):
@@ -19,12 +20,32 @@ def check(condition, what):
 
 
 def find_application(pid):
-    for _ in range(200):
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.get_process_id() == pid:
                 return app
         time.sleep(0.05)
     raise SystemExit("the game never appeared on the accessibility bus")
+
+
+# The controls a game needs, once the application shows them all on the bus.
+NEEDED = [("push button", name) for name in ("スタート", "１", "２", "３", "４", "GO!!", "降参！！",
+                                              "閉じる(C)")] + \
+    [("label", name) for name in ("結果", "試行回数", "ヒット", "ブロー", "履歴 1行目")] + \
+    [("label", f"{position}桁目") for position in range(1, 6)]
+
+
+def find_controls(app):
+    deadline = time.monotonic() + TIMEOUT
+    while True:
+        controls = controls_by_name(app)
+        missing = [key for key in NEEDED if key not in controls]
+        if not missing:
+            return controls
+        if time.monotonic() > deadline:
+            raise SystemExit(f"the game's window never showed {missing} on the accessibility bus")
+        time.sleep(0.05)
 
 
 def controls_by_name(app):
@@ -59,22 +80,35 @@ def play(game, controls):
     def cell(name):
         return controls[("label", name)]
 
+    # Waits, without blocking the reader's event loop, until `holds()` is true.
+    def until(holds, what):
+        deadline = time.monotonic() + TIMEOUT
+        while not holds():
+            if time.monotonic() > deadline:
+                check(False, f"timed out waiting for {what}")
+                return
+            yield 0.05
+
     def press(name):
         button(name).queryAction().doAction(0)
-        yield 0.3
+        yield 0
 
+    HEARD.clear()
     yield from press("スタート")
+    yield from until(lambda: HEARD, "the start news")
     check(text_of(cell("結果")).strip() == "ＳＴＡＲＴ ! !", "result line after start")
     check(text_of(cell("試行回数")) == "Count : 1", "attempt counter after start")
     check(text_of(cell("5桁目")) == "×", "fifth guess panel out of level")
 
     for key in "１２３４":
         yield from press(key)
-    shown = [text_of(cell(f"{position}桁目")) for position in range(1, 5)]
-    check(shown == ["1", "2", "3", "4"], f"guess panels show the guess: {shown}")
+    guess = lambda: [text_of(cell(f"{position}桁目")) for position in range(1, 5)]
+    yield from until(lambda: guess() == ["1", "2", "3", "4"], "the guess on the guess panels")
+    check(guess() == ["1", "2", "3", "4"], f"guess panels show the guess: {guess()}")
 
     HEARD.clear()
     yield from press("GO!!")
+    yield from until(lambda: HEARD, "the news of the guess")
     hits, blows = text_of(cell("ヒット")), text_of(cell("ブロー"))
     check(hits.isdigit() and blows.isdigit(), f"hit and blow cells: {hits!r} {blows!r}")
     if hits == "4":
@@ -87,6 +121,7 @@ def play(game, controls):
 
         HEARD.clear()
         yield from press("降参！！")
+        yield from until(lambda: HEARD, "the news of the give-up")
         result = text_of(cell("結果"))
         hidden = result.removeprefix("残念!! ")
         check(len(hidden) == 4 and len(set(hidden)) == 4, f"hidden number shown: {result!r}")
@@ -94,7 +129,7 @@ def play(game, controls):
 
     yield from press("閉じる(C)")
     try:
-        check(game.wait(timeout=5) == 0, "the game ends with exit code 0")
+        check(game.wait(timeout=TIMEOUT) == 0, "the game ends with exit code 0")
     except subprocess.TimeoutExpired:
         check(False, "the close button ends the game")
 
@@ -103,8 +138,7 @@ def main():
     game = subprocess.Popen([sys.argv[1]])
     try:
         app = find_application(game.pid)
-        time.sleep(0.5)
-        controls = controls_by_name(app)
+        controls = find_controls(app)
         pyatspi.Registry.registerEventListener(on_shown, "object:state-changed:showing")
         # Listening to name changes, as readers do, keeps the copy of each name up to date.
         pyatspi.Registry.registerEventListener(lambda event: None,

@@ -3,47 +3,43 @@
 # exit code 0 and says nothing on stderr. Built with the sanitizers, that is also the check
 # that start-up, play and shutdown of the real program touch no freed memory and leak nothing.
 # usage: clean_exit.sh PATH/TO/zolvenda
-set -euo pipefail
-game_bin=$1
+set -uo pipefail
+GAME_BIN=$1
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xsession.sh"
-xsession_start 1024x768
+. "$here/game.sh"
+xsession_start 1024x768 || exit 1
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# play_and_close HOW: starts the game, starts a game with Enter and types a guess with the
-# mouse, then closes the window by HOW (alt+f4 or the close button).
+# play_and_close HOW: starts the game, starts a game and enters a guess with the mouse, takes the
+# last digit back, then closes the window by HOW (alt+F4 or the close button).
 play_and_close() {
-    local how=$1 err="$XS_TMP/stderr.$1" pid win status
-    DBUS_SESSION_BUS_ADDRESS=disabled: "$game_bin" 2>"$err" &
-    pid=$!
-    XS_PIDS+=("$pid")
-    win=$(xsession_wait_window "$pid" 'ゾルヴェンダ') || fail "$how: no window"
-    xdotool windowactivate --sync "$win" 2>/dev/null || true
-    # Start (スタート), then the keys 1, 2, 3 and Back: client-area points of the controls,
-    # the menu bar (about 25 pixels) added.
-    local click
-    for click in "628 58" "286 136" "350 136" "414 136" "456 70"; do
-        xdotool mousemove --window "$win" $click click 1
-    done
+    local how=$1
+    GAME_STDERR=$XS_TMP/stderr.$how
+    game_start_located || fail "$how: the game did not come up"
+    game_click btnStart
+    game_wait_for result_line_has_text || fail "$how: Start did not start a game"
+    game_click btn1
+    game_click btn2
+    game_click btn3
+    game_wait_for guess_panel_has_digit 3 || fail "$how: the digit keys did not fill the guess"
+    game_click btnModoru
+    game_wait_for guess_panel_empty 3 || fail "$how: Back did not take the last digit back"
     case $how in
-        alt+f4) xdotool key --window "$win" --clearmodifiers alt+F4 ;;
-        close-button) xdotool mousemove --window "$win" 636 460 click 1 ;;
+        alt+F4) xsession_close_by_keys "$GAME" "$WIN" alt+F4 ;;
+        close-button) game_click BitBtn1 ;;
     esac
-    local i
-    for i in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-    kill -0 "$pid" 2>/dev/null && fail "$how: the program is still running"
-    status=0
-    wait "$pid" || status=$?
-    [ "$status" -eq 0 ] || { cat "$err" >&2; fail "$how: exit code $status"; }
+    xsession_exit_code "$GAME"
+    [ "$XS_EXIT" = running ] && fail "$how: the program is still running"
+    [ "$XS_EXIT" = 0 ] || { cat "$GAME_STDERR" >&2; fail "$how: exit code $XS_EXIT"; }
     # Qt's own notes go to stderr as well; a sanitizer report is what must not appear.
-    if grep -E -q 'Sanitizer|runtime error:' "$err"; then
-        cat "$err" >&2
+    if grep -E -q 'Sanitizer|runtime error:' "$GAME_STDERR"; then
+        cat "$GAME_STDERR" >&2
         fail "$how: sanitizer report"
     fi
-    return 0
 }
 
-play_and_close alt+f4
+play_and_close alt+F4
 play_and_close close-button
 echo "PASS: closed by Alt+F4 and by the close button, exit code 0, no sanitizer report"

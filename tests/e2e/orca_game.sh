@@ -51,16 +51,10 @@ EOF
 
 spoken() { grep -a "SPEECH OUTPUT: '" "$LOG" 2>/dev/null | sed "s/^.*SPEECH OUTPUT: '//; s/' *{.*$//"; }
 
-# wait_said SINCE PATTERN: waits until Orca says something matching PATTERN (an extended
-# regular expression) after its first SINCE utterances.
-wait_said() {
-    local since=$1 pattern=$2 i
-    for i in $(seq 100); do
-        spoken | tail -n +"$((since + 1))" | grep -qE "$pattern" && return 0
-        sleep 0.05
-    done
-    return 1
-}
+# said_since SINCE PATTERN: Orca has said something matching PATTERN (an extended regular
+# expression) after its first SINCE utterances.
+said_since() { spoken | tail -n +"$(($1 + 1))" | grep -qE "$2"; }
+wait_said() { xs_until "$XS_TIMEOUT" said_since "$@"; }
 
 # press KEY PATTERN: presses KEY and waits for Orca to say PATTERN.
 press() {
@@ -104,8 +98,7 @@ play
 
 # Orca first, so that its log is complete; then the game.
 kill "$ORCA" 2>/dev/null
-for _ in $(seq 20); do kill -0 "$ORCA" 2>/dev/null || break; sleep 0.1; done
-kill -9 "$ORCA" 2>/dev/null
+xs_until 5 xs_ended "$ORCA" || kill -9 "$ORCA" 2>/dev/null
 kill "$GAME" 2>/dev/null
 [ "$failures" -eq 0 ] || exit 1
 echo "Orca spoke the game's news"

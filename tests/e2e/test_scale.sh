@@ -1,30 +1,40 @@
 #!/usr/bin/env bash
 # usage: test_scale.sh GAME_BINARY [OUT_DIR]
 # Screenshots of the real game at scale factors 1 and 2, compared by scale_check.py.
-set -euo pipefail
+set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-game_binary=$1
-out=${2:-$(mktemp -d)}
+GAME_BIN=$1
+out=${2:-}
 . "$here/xsession.sh"
-xsession_start 1600x1200
+. "$here/game.sh"
+xsession_start 1600x1200 || exit 1
+[ -n "$out" ] || out=$XS_TMP
 
-shoot() {
-    local factor=$1 pid
-    QT_SCALE_FACTOR=$factor DBUS_SESSION_BUS_ADDRESS=disabled: "$game_binary" &
-    pid=$!
-    XS_PIDS+=($pid)
-    xsession_wait_window "$pid" 'ゾルヴェンダ' >/dev/null
-    sleep 0.7
-    import -window root "$out/scale$factor.png"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+# The window fitted into its designed outer size times the factor (give or take the rounding of
+# the frame at that factor), and painted: two screenshots in a row are alike and show the teal
+# result line.
+outer_width_within() { [ "$(xsession_frame "$WIN" | cut -d' ' -f3)" -le "$1" ]; }
+settled() {
+    import -window root "$XS_TMP/next.png" 2>/dev/null || return 1
+    local same
+    same=$(compare -metric AE "$XS_TMP/last.png" "$XS_TMP/next.png" null: 2>&1)
+    mv "$XS_TMP/next.png" "$XS_TMP/last.png"
+    [ "$same" = 0 ] && [ "$(convert "$XS_TMP/last.png" -fill black +opaque "$TEAL" -format %k info:)" -gt 1 ]
 }
 
-shoot 1
-shoot 2
-set +e
+shoot() {
+    local factor=$1
+    game_start QT_SCALE_FACTOR="$factor" || return 1
+    xs_until "$XS_TIMEOUT" outer_width_within $((705 * factor)) ||
+        { echo "FAIL: the window at factor $factor is wider than $((705 * factor))" >&2; return 1; }
+    import -window root "$XS_TMP/last.png"
+    xs_until "$XS_TIMEOUT" settled || { echo "FAIL: the window at factor $factor never settled" >&2; return 1; }
+    cp "$XS_TMP/last.png" "$out/scale$factor.png"
+    kill "$GAME"
+    wait "$GAME" 2>/dev/null
+    return 0
+}
+
+shoot 1 && shoot 2 || exit 1
 /usr/bin/python3 "$here/scale_check.py" "$out/scale1.png" "$out/scale2.png" \
     "$here/../../resources/bbclose.xpm"
-status=$?
-xsession_stop
-exit $status

@@ -1,20 +1,47 @@
-# Shared by the end-to-end tests and scripts/screenshot: a private X server with a window
-# manager, torn down on exit. Source it, then call xsession_start.
-# Everything started here is ended by its own PID; nothing else is touched.
+# Shared by the end-to-end tests and the scripts that look at the game: a private X server with a
+# window manager, torn down on exit, and waits that end on what they wait for or on a deadline.
+# Source it, then call xsession_start. Everything started here is ended by its own PID, and only
+# while it is still a child of this shell; nothing else is touched.
 
 XS_PIDS=()
+# The longest any one wait may take before it counts as failed. Reached only when something is
+# wrong, so it is generous: a loaded machine may be slow, but it is never this slow.
+XS_TIMEOUT=${XS_TIMEOUT:-30}
 
 xsession_stop() {
     local pid
-    # Under set -e too: a process that already ended is no reason to stop tearing down.
-    for pid in "${XS_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # A process this shell has already reaped may have handed its PID to someone else.
+    for pid in "${XS_PIDS[@]}"; do xs_is_child "$pid" && kill "$pid" 2>/dev/null; done
     for pid in "${XS_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     XS_PIDS=()
     [ -n "${XS_TMP:-}" ] && rm -rf "$XS_TMP"
     return 0
 }
 
-# xsession_start [WIDTHxHEIGHT]
+xs_is_child() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    set -- ${stat##*) }  # the fields after the command name; the second is the parent's PID
+    [ "$2" = "$$" ]
+}
+
+xs_now_ms() { echo $((${EPOCHREALTIME/[.,]/} / 1000)); }
+
+# xs_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds; fails once SECONDS
+# have passed without.
+xs_until() {
+    local deadline=$(($(xs_now_ms) + $1 * 1000))
+    shift
+    until "$@"; do
+        [ "$(xs_now_ms)" -ge "$deadline" ] && return 1
+        sleep 0.05
+    done
+}
+
+xs_has_display() { [ -s "$XS_TMP/display" ]; }
+xs_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# xsession_start [WIDTHxHEIGHT]: Xvfb and openbox, up and ready, or a failure saying which not.
 xsession_start() {
     local size=${1:-1024x768}
     XS_TMP=$(mktemp -d)
@@ -22,28 +49,82 @@ xsession_start() {
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$XS_TMP/display" \
         >"$XS_TMP/xvfb.log" 2>&1 &
     XS_PIDS+=($!)
-    local i
-    for i in $(seq 100); do [ -s "$XS_TMP/display" ] && break; sleep 0.05; done
+    xs_until "$XS_TIMEOUT" xs_has_display ||
+        { cat "$XS_TMP/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$(cat "$XS_TMP/display")"
     DBUS_SESSION_BUS_ADDRESS=disabled: openbox --sm-disable >"$XS_TMP/openbox.log" 2>&1 &
     XS_PIDS+=($!)
-    for i in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.05
-    done
+    xs_until "$XS_TIMEOUT" xs_wm_ready ||
+        { cat "$XS_TMP/openbox.log" >&2; echo "FAIL: openbox did not start" >&2; return 1; }
     export QT_QPA_PLATFORM=xcb
     unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 }
 
-# xsession_wait_window PID NAME_PATTERN: prints the X window id once it is mapped; fails at
-# once when the program has ended (a search with --sync would wait for it forever).
+# xsession_wait_window PID NAME_PATTERN: prints the id of PID's mapped X window whose name
+# matches, once there is one; fails at once when the program has ended.
 xsession_wait_window() {
-    local pid=$1 pattern=$2 i id
-    for i in $(seq 200); do
-        id=$(xdotool search --onlyvisible --pid "$pid" --name "$pattern" 2>/dev/null | head -n1) \
-            && [ -n "$id" ] && { echo "$id"; return 0; }
+    local pid=$1 pattern=$2 deadline id
+    deadline=$(($(xs_now_ms) + XS_TIMEOUT * 1000))
+    while [ "$(xs_now_ms)" -lt "$deadline" ]; do
+        # --all: the window must be the program's AND match the name (xdotool's default is either).
+        id=$(xdotool search --all --onlyvisible --pid "$pid" --name "$pattern" 2>/dev/null | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
         kill -0 "$pid" 2>/dev/null || return 1
         sleep 0.05
     done
     return 1
+}
+
+xs_active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+xs_focus_is() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+xs_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+xs_gone() { ! xs_viewable "$1"; }
+xs_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# xsession_wait_active WINDOW: until the window manager has made WINDOW the active one.
+xsession_wait_active() { xs_until "$XS_TIMEOUT" xs_active_is "$1"; }
+
+# xsession_exit_code PID: waits for the child PID to end and sets XS_EXIT to its exit code, or to
+# "running" when it has not ended by the deadline. Not in a subshell: only this shell can collect
+# the exit code of its child.
+xsession_exit_code() {
+    if xs_until "${2:-$XS_TIMEOUT}" xs_ended "$1"; then
+        XS_EXIT=0
+        wait "$1" || XS_EXIT=$?
+    else
+        XS_EXIT=running
+    fi
+}
+
+# xsession_close_by_keys PID WINDOW CHORD: types CHORD (e.g. alt+F4) as the keyboard does, through
+# the X server, until the program PID has ended. The window manager takes such a chord; one typed
+# while it is still busy with a click or an activation may reach the program as a plain key
+# instead, which changes nothing there, so it is typed again for as long as WINDOW is still up.
+# Fails when the program is still running at the deadline.
+xsession_close_by_keys() {
+    local pid=$1 window=$2 chord=$3 deadline
+    deadline=$(($(xs_now_ms) + XS_TIMEOUT * 1000))
+    while [ "$(xs_now_ms)" -lt "$deadline" ]; do
+        # The key goes out whether or not the window is still there: a window that closes on the
+        # press is exactly what the caller waits for.
+        xs_viewable "$window" && xdotool key "$chord" 2>/dev/null
+        xs_until 3 xs_ended "$pid" && return 0
+    done
+    return 1
+}
+
+# xsession_capture FILE [WINDOW]: a PNG of the whole screen, or of WINDOW alone.
+xsession_capture() { import -window "${2:-root}" "$1" 2>/dev/null; }
+
+# xsession_frame WINDOW: the outer frame as "left top width height", the window manager's border
+# included.
+xsession_frame() {
+    local info x y w h l r t b
+    info=$(xwininfo -id "$1") || return 1
+    x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    w=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+    h=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo "$((x - ${l:-0})) $((y - ${t:-0})) $((w + ${l:-0} + ${r:-0})) $((h + ${t:-0} + ${b:-0}))"
 }

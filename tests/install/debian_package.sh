@@ -39,26 +39,18 @@ diff -u <(echo "$expected") <(echo "$listed") || fail "package files differ (- e
 root=$out/root
 dpkg -x "$deb" "$root"
 . "$source/tests/e2e/xsession.sh"
-xsession_start
-# xsession_stop's waits report the killed servers' status, which is no failure of this test.
-trap 'xsession_stop || true; rm -rf "$out"' EXIT
-DBUS_SESSION_BUS_ADDRESS=disabled: "$root/usr/bin/zolvenda" &
-game=$!
-XS_PIDS+=("$game")
-window=$(xsession_wait_window "$game" 'ゾルヴェンダ') || { echo "FAIL: no window"; exit 1; }
+xsession_start || exit 1
+trap 'xsession_stop; rm -rf "$out"' EXIT
+GAME_BIN=$root/usr/bin/zolvenda
+. "$source/tests/e2e/game.sh"
+game_start || { echo "FAIL: no window"; exit 1; }
 
-wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
+wm_class=$(xprop -id "$WIN" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$id.desktop")
 [ "$wm_class" = "$startup_class" ] ||
     fail "window class is '$wm_class', the desktop entry says StartupWMClass=$startup_class"
 
-xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
-if kill -0 "$game" 2>/dev/null; then
-    fail "the program is still running after Alt+F4"
-else
-    wait "$game" && code=0 || code=$?
-    XS_PIDS=("${XS_PIDS[@]:0:${#XS_PIDS[@]}-1}")  # reaped: its PID may now be another's
-    [ "$code" = 0 ] || fail "the program exited with code $code"
-fi
+xsession_close_by_keys "$GAME" "$WIN" alt+F4 || fail "the program is still running after Alt+F4"
+xsession_exit_code "$GAME"
+[ "$XS_EXIT" = 0 ] || fail "the program exited with code $XS_EXIT"
 exit $status
