@@ -127,7 +127,7 @@ about_close_by_keys() {
     local deadline
     deadline=$(($(xs_now_ms) + XS_TIMEOUT * 1000))
     while [ "$(xs_now_ms)" -lt "$deadline" ]; do
-        xs_viewable "$ABOUT" && ! xs_active_is "$WIN" && xdotool key "$1" 2>/dev/null
+        { xs_viewable "$ABOUT" && ! xs_active_is "$WIN" && xdotool key "$1"; } 2>/dev/null || true
         xs_until 3 xs_gone "$ABOUT" && return 0
     done
     return 1

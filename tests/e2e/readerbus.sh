@@ -6,13 +6,12 @@
 readerbus_start() {
     /usr/libexec/at-spi-bus-launcher >"$XS_TMP/at-spi.log" 2>&1 &
     XS_PIDS+=($!)
-    local i
-    for i in $(seq 100); do
-        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
-            grep -q 'boolean true' && return 0
-        sleep 0.05
-    done
+    xs_until "$XS_TIMEOUT" readerbus_registered_ && return 0
     echo "the accessibility bus did not start" >&2
     return 1
+}
+
+readerbus_registered_() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
 }

@@ -10,11 +10,12 @@ XS_TIMEOUT=${XS_TIMEOUT:-30}
 
 xsession_stop() {
     local pid
-    # A process this shell has already reaped may have handed its PID to someone else.
-    for pid in "${XS_PIDS[@]}"; do xs_is_child "$pid" && kill "$pid" 2>/dev/null; done
+    # A process this shell has already reaped may have handed its PID to someone else. Any step
+    # may find its process already gone, which is no reason to stop tearing down, even under -e.
+    for pid in "${XS_PIDS[@]}"; do { xs_is_child "$pid" && kill "$pid"; } 2>/dev/null || true; done
     for pid in "${XS_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     XS_PIDS=()
-    [ -n "${XS_TMP:-}" ] && rm -rf "$XS_TMP"
+    [ -z "${XS_TMP:-}" ] || rm -rf "$XS_TMP" || true
     return 0
 }
 
@@ -107,7 +108,7 @@ xsession_close_by_keys() {
     while [ "$(xs_now_ms)" -lt "$deadline" ]; do
         # The key goes out whether or not the window is still there: a window that closes on the
         # press is exactly what the caller waits for.
-        xs_viewable "$window" && xdotool key "$chord" 2>/dev/null
+        { xs_viewable "$window" && xdotool key "$chord"; } 2>/dev/null || true
         xs_until 3 xs_ended "$pid" && return 0
     done
     return 1

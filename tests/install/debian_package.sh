@@ -9,7 +9,8 @@ trap 'rm -rf "$out"' EXIT
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
+    { cat "$out/cpack.log"; echo "FAIL: cpack could not make the package"; exit 1; }
 deb=$out/zolvenda_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || { echo "FAIL: no $deb"; ls "$out"; exit 1; }
 
