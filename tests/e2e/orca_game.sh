@@ -100,5 +100,11 @@ play
 kill "$ORCA" 2>/dev/null
 xs_until 5 xs_ended "$ORCA" || kill -9 "$ORCA" 2>/dev/null
 kill "$GAME" 2>/dev/null
-[ "$failures" -eq 0 ] || exit 1
+if [ "$failures" -gt 0 ]; then
+    # What Orca last heard of the focus and of the game's notification, to tell a fault of the
+    # game's from one of the reader's.
+    echo "Orca's last focus and notification events:"
+    grep -a -E "OBJECT EVENT: object:state-changed:(focused|showing)" "$LOG" | tail -n 12
+    exit 1
+fi
 echo "Orca spoke the game's news"
