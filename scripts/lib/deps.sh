@@ -2,7 +2,8 @@
 # are missing. Sourced by the scripts in scripts/ and bench/.
 
 # Building the game.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev fonts-ipafont-gothic)
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
+    fonts-ipafont-gothic)
 # Running the game on a private X server with a window manager and looking at it.
 XSESSION_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick dbus-bin python3)
 # Everything the test suite runs besides: the screen-reader bus and Orca, the validators of the

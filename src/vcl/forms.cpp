@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "vcl/accessibility.h"
+#include "vcl/desktopframe.h"
 #include "vcl/formreader.h"
 #include "vcl/graphics.h"
 #include "vcl/keyboard.h"
@@ -67,44 +68,75 @@ void TForm::applyDesignedGeometry_() {
     move(left_, top_);
 }
 
+namespace {
+
+// How often the first showing is sent to the centre before the desktop's own place is left be.
+constexpr int kCentringTries = 4;
+
+}  // namespace
+
 // Only once the desktop has framed the window do we know its outer size.
 void TForm::frameKnown_() {
-    if (!windowHandle() || windowHandle()->frameMargins().isNull()) return;
-    fitOuterFrame_();
-    if (centring_) {
-        centring_ = false;
-        centreOnScreen_();
-    }
+    const std::optional<vcl::DesktopFrame> frame = vcl::FrameOf(windowHandle());
+    if (!frame) return;
+    fitOuterFrame_(frame->margins);
+    if (centring_) keepCentring_(*frame);
 }
 
 // The designed size is the outer frame; once the desktop has told us how thick its frame is,
 // the inside is made that much smaller.
-void TForm::fitOuterFrame_() {
+void TForm::fitOuterFrame_(const QMargins &frame) {
     if (frameFitted_ || clientWidth_ > 0 || width_ <= 0) return;
     frameFitted_ = true;
     if (isMaximized() || isFullScreen()) return;
-    const QMargins frame = windowHandle()->frameMargins();
     resize(width_ - frame.left() - frame.right(), height_ - frame.top() - frame.bottom());
 }
 
 // Until the desktop has framed this window, its frame is taken to be as thick as the main
-// window's, so the first showing lands centred at once; it is centred again when its own frame
-// is known, which moves it only where that frame differs.
+// window's, so the first showing lands centred at once, or nearly.
 QMargins TForm::expectedFrame_() const {
-    if (windowHandle() && !windowHandle()->frameMargins().isNull())
-        return windowHandle()->frameMargins();
+    if (const auto frame = vcl::FrameOf(windowHandle())) return frame->margins;
     const TForm *main = Application ? Application->MainForm() : nullptr;
-    if (main && main != this && main->windowHandle()) return main->windowHandle()->frameMargins();
+    if (main && main != this)
+        if (const auto frame = vcl::FrameOf(main->windowHandle())) return frame->margins;
     return {};
 }
 
-void TForm::centreOnScreen_() {
+QPoint TForm::centredPosition_(const QMargins &frame) const {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QSize outer = size().grownBy(expectedFrame_());
+    if (!screen) return pos();
+    const QSize outer = size().grownBy(frame);
     const QSize desk = screen->geometry().size();
-    move(std::max(0, (desk.width() - outer.width()) / 2),
-         std::max(0, (desk.height() - outer.height()) / 2));
+    return {std::max(0, (desk.width() - outer.width()) / 2),
+            std::max(0, (desk.height() - outer.height()) / 2)};
+}
+
+// The centred window is placed by its inside, which the desktop puts exactly where it is asked
+// to; placed by its frame, it would depend on Qt knowing that frame at the moment of asking,
+// which it does not always while the desktop is still framing the window.
+QRect TForm::insideWithFrameAt_(const QPoint &topLeft, const QMargins &frame) const {
+    return {topLeft + QPoint(frame.left(), frame.top()), size()};
+}
+
+void TForm::startCentring_() {
+    centring_ = true;
+    centringTries_ = 0;
+    const QMargins frame = expectedFrame_();
+    setGeometry(insideWithFrameAt_(centredPosition_(frame), frame));
+}
+
+// Until the desktop is seen to have put the frame at the centre, with the frame it really has,
+// the window is asked to go there, once for each place worked out; while the desktop has not
+// acted on the last request, it is not repeated. A few requests at most, in case the desktop
+// keeps the window elsewhere on purpose.
+void TForm::keepCentring_(const vcl::DesktopFrame &frame) {
+    const QPoint centre = centredPosition_(frame.margins);
+    const QRect wanted = insideWithFrameAt_(centre, frame.margins);
+    if (frame.topLeft == centre || (wanted != geometry() && ++centringTries_ > kCentringTries)) {
+        centring_ = false;
+        return;
+    }
+    if (wanted != geometry()) setGeometry(wanted);
 }
 
 bool TForm::event(QEvent *event) {
@@ -127,8 +159,7 @@ void TForm::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     if (!event->spontaneous() && position_ == QLatin1String("poScreenCenter")) {
         position_ = QStringLiteral("poDesigned");
-        centreOnScreen_();
-        centring_ = true;
+        startCentring_();
     }
     if (windowHandle()) windowHandle()->installEventFilter(this);
     frameKnown_();

@@ -11,6 +11,9 @@
 #include "vcl/sysutils.h"
 
 class QEventLoop;
+namespace vcl {
+struct DesktopFrame;
+}
 class QScrollArea;
 
 // A top-level window built from its window description, a Qt Designer file named by the
@@ -73,9 +76,12 @@ class TForm : public QMainWindow {
     void placeClientArea_();
     void applyDesignedGeometry_();
     void frameKnown_();
-    void fitOuterFrame_();
+    void fitOuterFrame_(const QMargins &frame);
     QMargins expectedFrame_() const;
-    void centreOnScreen_();
+    QPoint centredPosition_(const QMargins &frame) const;
+    QRect insideWithFrameAt_(const QPoint &topLeft, const QMargins &frame) const;
+    void startCentring_();
+    void keepCentring_(const vcl::DesktopFrame &frame);
 
     QWidget *client_ = nullptr;
     QScrollArea *scroller_ = nullptr;
@@ -87,6 +93,7 @@ class TForm : public QMainWindow {
     QEventLoop *modalLoop_ = nullptr;
     bool frameFitted_ = false;
     bool centring_ = false;
+    int centringTries_ = 0;
 };
 
 // The program's application object: it owns every form and runs the event loop.

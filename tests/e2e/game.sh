@@ -22,7 +22,16 @@ game_start() {
     env "$@" "$GAME_BIN" 2>>"${GAME_STDERR:-$XS_TMP/game.err}" &
     GAME=$!
     XS_PIDS+=("$GAME")
-    WIN=$(xsession_wait_window "$GAME" "$GAME_TITLE") || { echo "FAIL: no main window" >&2; return 1; }
+    WIN=$(xsession_wait_window "$GAME" "$GAME_TITLE") || {
+        if kill -0 "$GAME" 2>/dev/null; then
+            echo "FAIL: no main window after $XS_TIMEOUT s" >&2
+        else
+            wait "$GAME"
+            echo "FAIL: the game ended with exit code $? before its main window appeared:" >&2
+            tail -n 20 "${GAME_STDERR:-$XS_TMP/game.err}" >&2
+        fi
+        return 1
+    }
     xsession_wait_active "$WIN" || { echo "FAIL: the main window never became active" >&2; return 1; }
 }
 
