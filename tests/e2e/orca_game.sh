@@ -54,7 +54,9 @@ spoken() { grep -a "SPEECH OUTPUT: '" "$LOG" 2>/dev/null | sed "s/^.*SPEECH OUTP
 # said_since SINCE PATTERN: Orca has said something matching PATTERN (an extended regular
 # expression) after its first SINCE utterances.
 said_since() { spoken | tail -n +"$(($1 + 1))" | grep -qE "$2"; }
-wait_said() { xs_until "$XS_TIMEOUT" said_since "$@"; }
+# Orca asks the game about every object it presents, over D-Bus, and on a loaded machine those
+# round trips add up: it gets twice the usual time.
+wait_said() { xs_until $((2 * XS_TIMEOUT)) said_since "$@"; }
 
 # press KEY PATTERN: presses KEY and waits for Orca to say PATTERN.
 press() {
@@ -105,6 +107,8 @@ if [ "$failures" -gt 0 ]; then
     # game's from one of the reader's.
     echo "Orca's last focus and notification events:"
     grep -a -E "OBJECT EVENT: object:state-changed:(focused|showing)" "$LOG" | tail -n 12
+    kept=$(mktemp --tmpdir zolvenda-orca-XXXXXX.log)
+    cp "$LOG" "$kept" && echo "Orca's whole debug log: $kept"
     exit 1
 fi
 echo "Orca spoke the game's news"
