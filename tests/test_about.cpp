@@ -13,10 +13,12 @@ namespace {
 
 const QString kWindowFont = QString::fromUtf16(vcl::kWindowFontFamily);
 
-// The title is the one label the box never names.
+// The title is the one label of the panel that the box has no field for.
 TLabel *titleLabel() {
     for (auto *label : AboutBox->Panel1->findChildren<TLabel *>(Qt::FindDirectChildrenOnly))
-        if (label->objectName().isEmpty()) return label;
+        if (label != AboutBox->Version && label != AboutBox->Copyright &&
+            label != AboutBox->Comments)
+            return label;
     return nullptr;
 }
 
@@ -187,10 +189,10 @@ void AboutTest::controlSettings() {
                                       AboutBox->Copyright, AboutBox->Comments};
     QCOMPARE(AboutBox->Panel1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly), inPanel);
     const QList<QWidget *> onForm = {AboutBox->Panel1, AboutBox->OKButton};
-    QCOMPARE(AboutBox->ClientArea()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly), onForm);
+    QCOMPARE(AboutBox->ClientArea->findChildren<QWidget *>(Qt::FindDirectChildrenOnly), onForm);
 
-    QCOMPARE(AboutBox->Panel1->bevelOuter(), QStringLiteral("bvLowered"));
-    QCOMPARE(AboutBox->Panel1->bevelInner(), QStringLiteral("bvRaised"));
+    QCOMPARE(AboutBox->Panel1->bevelOuter(), TPanel::bvLowered);
+    QCOMPARE(AboutBox->Panel1->bevelInner(), TPanel::bvRaised);
     QCOMPARE(AboutBox->Panel1->focusPolicy(), Qt::NoFocus);
     QVERIFY(AboutBox->ProgramIcon->stretch());
     QCOMPARE(AboutBox->ProgramIcon->picture().size(), QSize(64, 64));

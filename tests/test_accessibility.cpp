@@ -154,7 +154,7 @@ void AccessibilityTest::controlsHaveRoleNameAndText() {
 void AccessibilityTest::everyControlIsNamed() {
     const QList<QAccessible::Role> understood = {QAccessible::PushButton, QAccessible::StaticText,
                                                  QAccessible::Grouping};
-    for (QWidget *widget : game_->form().ClientArea()->findChildren<QWidget *>()) {
+    for (QWidget *widget : game_->form().ClientArea->findChildren<QWidget *>()) {
         QAccessibleInterface *interface = accessibleOf(widget);
         QVERIFY2(!interface->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
         QVERIFY2(understood.contains(interface->role()), qPrintable(widget->objectName()));

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "fixture.h"
+#include "ui_dialog.h"
 
 namespace {
 
@@ -81,12 +82,11 @@ QStringList display(const TForm1 &form) {
 }
 
 // Built like the About box: a panel that is no tab stop and one OK button, Default set.
-class TDialogForm : public TForm {
+class TDialogForm : public TForm, public Ui::TDialogForm {
     Q_OBJECT
-    Q_CLASSINFO("WindowDescription", ":/dialog.ui")
 
   public:
-    using TForm::TForm;
+    TDialogForm() { setupUi(this); }
 };
 
 }  // namespace

@@ -12,9 +12,9 @@ namespace {
 // One-pixel 3-D edge: light above and left, shadow below and right (swapped when lowered).
 // Filled as whole pixels rather than stroked, so at a fractional screen scale each edge keeps
 // exactly its share of the box and a control beside it never paints over part of it.
-void drawBevel(QPainter &painter, QRect &rect, const QString &bevel, const QPalette &palette) {
-    if (bevel != QLatin1String("bvRaised") && bevel != QLatin1String("bvLowered")) return;
-    const bool raised = bevel == QLatin1String("bvRaised");
+void drawBevel(QPainter &painter, QRect &rect, TPanel::TBevelCut bevel, const QPalette &palette) {
+    if (bevel == TPanel::bvNone) return;
+    const bool raised = bevel == TPanel::bvRaised;
     const QColor topLeft = palette.color(raised ? QPalette::Light : QPalette::Dark);
     const QColor bottomRight = palette.color(raised ? QPalette::Dark : QPalette::Light);
     painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), topLeft);
@@ -46,9 +46,9 @@ int TCaptionCell::fontHeight() const { return font().pixelSize(); }
 
 void TCaptionCell::setFontHeight(const int &pixels) { vcl::SetFontHeight(this, pixels); }
 
-void TCaptionCell::setFontColor(const QString &name) {
-    fontColor_ = name;
-    vcl::SetPaletteColor(this, QPalette::WindowText, name);
+void TCaptionCell::setFontColor(vcl::TColor color) {
+    fontColor_ = color;
+    vcl::SetPaletteColor(this, QPalette::WindowText, color);
 }
 
 // ---- TLabel
@@ -82,10 +82,10 @@ void TLabel::fitToText_() {
 
 // A label without a colour of its own paints its parent's background (a panel's face inside a
 // panel); one with a colour paints that colour, whatever it stands on.
-void TLabel::setColor(const QString &name) {
-    color_ = name;
+void TLabel::setColor(vcl::TColor color) {
+    color_ = color;
     setBackgroundRole(QPalette::Window);
-    vcl::SetPaletteColor(this, QPalette::Window, name);
+    vcl::SetPaletteColor(this, QPalette::Window, color);
 }
 
 void TLabel::paintEvent(QPaintEvent *) {
@@ -102,12 +102,12 @@ TPanel::TPanel(QWidget *parent) : TCaptionCell(parent) {
     setBackgroundRole(QPalette::Button);
 }
 
-void TPanel::setBevelOuter(const QString &bevel) {
+void TPanel::setBevelOuter(TBevelCut bevel) {
     bevelOuter_ = bevel;
     update();
 }
 
-void TPanel::setBevelInner(const QString &bevel) {
+void TPanel::setBevelInner(TBevelCut bevel) {
     bevelInner_ = bevel;
     update();
 }
@@ -131,9 +131,9 @@ int TButton::fontHeight() const { return font().pixelSize(); }
 
 void TButton::setFontHeight(const int &pixels) { vcl::SetFontHeight(this, pixels); }
 
-void TButton::setFontColor(const QString &name) {
-    fontColor_ = name;
-    vcl::SetPaletteColor(this, QPalette::ButtonText, name);
+void TButton::setFontColor(vcl::TColor color) {
+    fontColor_ = color;
+    vcl::SetPaletteColor(this, QPalette::ButtonText, color);
 }
 
 void TButton::click_() {
@@ -146,9 +146,9 @@ void TButton::click_() {
 
 TBitBtn::TBitBtn(QWidget *parent) : TButton(parent) {}
 
-void TBitBtn::setKind(const QString &kind) {
+void TBitBtn::setKind(TBitBtnKind kind) {
     kind_ = kind;
-    if (kind != QLatin1String("bkClose")) return;
+    if (kind != bkClose) return;
     setCaption(QStringLiteral("閉じる(&C)"));
     setIcon(vcl::PixelArtIcon(QStringLiteral(":/resources/bbclose.xpm")));
     setIconSize(QSize(18, 18));

@@ -4,7 +4,6 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QIcon>
-#include <QMetaClassInfo>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -14,7 +13,6 @@
 #include <algorithm>
 
 #include "vcl/accessibility.h"
-#include "vcl/formreader.h"
 #include "vcl/graphics.h"
 #include "vcl/keyboard.h"
 #include "vcl/pixelart.h"
@@ -27,11 +25,7 @@ TForm::TForm(QWidget *parent) : QMainWindow(parent) {}
 
 TForm::~TForm() = default;
 
-void TForm::CreateFromDescription() {
-    const int index = metaObject()->indexOfClassInfo("WindowDescription");
-    if (index >= 0)
-        vcl::ReadWindowDescription(this,
-                                   QString::fromLatin1(metaObject()->classInfo(index).value()));
+void TForm::AfterConstruction() {
     placeClientArea_();
     applyDesignedGeometry_();
     new vcl::FormKeyboard(this);  // owned by the form
@@ -63,7 +57,7 @@ void TForm::applyDesignedGeometry_() {
     } else if (width_ > 0 && height_ > 0) {
         resize(width_, height_);
     }
-    if (borderStyle_ == QLatin1String("bsDialog")) setFixedSize(size());
+    if (borderStyle_ == bsDialog) setFixedSize(size());
     move(left_, top_);
 }
 
@@ -125,8 +119,8 @@ bool TForm::eventFilter(QObject *watched, QEvent *event) {
 // Centring belongs to the first showing only; after it the window reopens where it was left.
 void TForm::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous() && position_ == QLatin1String("poScreenCenter")) {
-        position_ = QStringLiteral("poDesigned");
+    if (!event->spontaneous() && position_ == poScreenCenter) {
+        position_ = poDesigned;
         centreOnScreen_();
         centring_ = true;
     }
@@ -183,9 +177,14 @@ int TForm::fontHeight() const { return font().pixelSize(); }
 
 void TForm::setFontHeight(const int &pixels) { vcl::SetFontHeight(this, pixels); }
 
-void TForm::setBorderStyle(const QString &style) {
+void TForm::setIcon(const QPixmap &icon) {
+    icon_ = icon;
+    setWindowIcon(vcl::PixelArtIcon(icon));
+}
+
+void TForm::setBorderStyle(TFormBorderStyle style) {
     borderStyle_ = style;
-    if (style != QLatin1String("bsDialog")) return;
+    if (style != bsDialog) return;
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     // A dialog frame carries no icon. Qt would lend it the program's, so it gets an empty one.

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QPixmap>
 
 #include <memory>
 #include <vector>
@@ -13,30 +14,37 @@
 class QEventLoop;
 class QScrollArea;
 
-// A top-level window built from its window description, a Qt Designer file named by the
-// class's "WindowDescription" class info. Left, Top, Width and Height are the outer frame;
-// ClientWidth and ClientHeight, where given instead, the area inside it. BorderStyle
-// "bsDialog" gives a fixed-size frame with only a close box; Position "poScreenCenter" centres
-// the window's first showing on the primary screen, later showings open where it was left.
+// A top-level window built by the code uic generates from its Qt Designer description. Left,
+// Top, Width and Height are the outer frame; ClientWidth and ClientHeight, where given instead,
+// the area inside it. BorderStyle bsDialog gives a fixed-size frame with only a close box;
+// Position poScreenCenter centres the window's first showing on the primary screen, later
+// showings open where it was left.
 class TForm : public QMainWindow {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
-    Q_PROPERTY(int Left MEMBER left_)
-    Q_PROPERTY(int Top MEMBER top_)
-    Q_PROPERTY(int Width MEMBER width_)
-    Q_PROPERTY(int Height MEMBER height_)
-    Q_PROPERTY(int ClientWidth MEMBER clientWidth_)
-    Q_PROPERTY(int ClientHeight MEMBER clientHeight_)
+    Q_PROPERTY(int Left MEMBER left_ WRITE setLeft)
+    Q_PROPERTY(int Top MEMBER top_ WRITE setTop)
+    Q_PROPERTY(int Width MEMBER width_ WRITE setWidth)
+    Q_PROPERTY(int Height MEMBER height_ WRITE setHeight)
+    Q_PROPERTY(int ClientWidth MEMBER clientWidth_ WRITE setClientWidth)
+    Q_PROPERTY(int ClientHeight MEMBER clientHeight_ WRITE setClientHeight)
     Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
-    Q_PROPERTY(QString Position MEMBER position_)
-    Q_PROPERTY(QString BorderStyle READ borderStyle WRITE setBorderStyle)
+    Q_PROPERTY(TPosition Position MEMBER position_ WRITE setPosition)
+    Q_PROPERTY(TFormBorderStyle BorderStyle MEMBER borderStyle_ WRITE setBorderStyle)
+    Q_PROPERTY(QPixmap Icon READ icon WRITE setIcon)
 
   public:
+    enum TPosition { poDesigned, poScreenCenter };
+    Q_ENUM(TPosition)
+    enum TFormBorderStyle { bsSizeable, bsDialog };
+    Q_ENUM(TFormBorderStyle)
+
     explicit TForm(QWidget *parent = nullptr);
     ~TForm() override;
 
-    // Reads the description, builds every control, binds the handlers, then fires OnCreate.
-    void CreateFromDescription();
+    // Once the description is built: the client area, the frame, the keyboard and the screen
+    // reader's support, then OnCreate.
+    void AfterConstruction();
     // Closes the window; closing the main form ends the program.
     void Close();
     // Shows the form with every other window of the program locked until its modal result is
@@ -49,13 +57,21 @@ class TForm : public QMainWindow {
     void setModalResult(const int &result);
     String caption() const { return windowTitle(); }
     void setCaption(const String &caption) { setWindowTitle(caption); }
+    void setLeft(int left) { left_ = left; }
+    void setTop(int top) { top_ = top; }
+    void setWidth(int width) { width_ = width; }
+    void setHeight(int height) { height_ = height; }
+    void setClientWidth(int width) { clientWidth_ = width; }
+    void setClientHeight(int height) { clientHeight_ = height; }
     int fontHeight() const;
     void setFontHeight(const int &pixels);
-    QString borderStyle() const { return borderStyle_; }
-    void setBorderStyle(const QString &style);
+    void setPosition(TPosition position) { position_ = position; }
+    void setBorderStyle(TFormBorderStyle style);
+    QPixmap icon() const { return icon_; }
+    void setIcon(const QPixmap &icon);
 
     // The client area below the menu bar, parent of the window's controls.
-    QWidget *ClientArea() const { return client_; }
+    QWidget *clientArea() const { return client_; }
     // The designed outer frame (Left, Top, Width, Height).
     QRect DesignedFrame() const { return {left_, top_, width_, height_}; }
 
@@ -81,8 +97,9 @@ class TForm : public QMainWindow {
     QScrollArea *scroller_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int clientWidth_ = 0, clientHeight_ = 0;
-    QString position_ = QStringLiteral("poDesigned");
-    QString borderStyle_ = QStringLiteral("bsSizeable");
+    TPosition position_ = poDesigned;
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    QPixmap icon_;
     int modalResult_ = 0;
     QEventLoop *modalLoop_ = nullptr;
     bool frameFitted_ = false;
@@ -105,7 +122,7 @@ class TApplication : public QObject {
     void CreateForm(T *&reference) {
         reference = new T();
         adopt_(reference);
-        reference->CreateFromDescription();
+        reference->AfterConstruction();
     }
 
     // Shows the main form and handles input until the program is asked to end.

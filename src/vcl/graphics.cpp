@@ -5,45 +5,64 @@
 
 namespace vcl {
 
-namespace {
-
-struct NamedColor {
-    const char *name;
-    QRgb rgb;
-};
-
-constexpr NamedColor kFixedColors[] = {
-    {"clBlack", 0x000000},  {"clMaroon", 0x800000},  {"clGreen", 0x008000}, {"clOlive", 0x808000},
-    {"clNavy", 0x000080},   {"clPurple", 0x800080},  {"clTeal", 0x008080},  {"clGray", 0x808080},
-    {"clSilver", 0xC0C0C0}, {"clRed", 0xFF0000},     {"clLime", 0x00FF00},  {"clYellow", 0xFFFF00},
-    {"clBlue", 0x0000FF},   {"clFuchsia", 0xFF00FF}, {"clAqua", 0x00FFFF},  {"clWhite", 0xFFFFFF},
-};
-
-struct SchemeColor {
-    const char *name;
-    QPalette::ColorRole role;
-};
-
-constexpr SchemeColor kSchemeColors[] = {
-    {"clBtnFace", QPalette::Button},   {"clWindowText", QPalette::WindowText},
-    {"cl3DLight", QPalette::Midlight}, {"clBtnHighlight", QPalette::Light},
-    {"clBtnShadow", QPalette::Dark},   {"clBtnText", QPalette::ButtonText},
-    {"clWindow", QPalette::Base},
-};
-
-}  // namespace
-
-QColor ColorFromName(const QString &name, const QPalette &palette) {
-    for (const auto &c : kFixedColors)
-        if (name == QLatin1String(c.name)) return QColor::fromRgb(c.rgb);
-    for (const auto &c : kSchemeColors)
-        if (name == QLatin1String(c.name)) return palette.color(c.role);
+QColor ColorValue(TColor color, const QPalette &palette) {
+    switch (color) {
+        case TColor::clDefault:
+            return {};
+        case TColor::clBlack:
+            return QColor::fromRgb(0x000000);
+        case TColor::clMaroon:
+            return QColor::fromRgb(0x800000);
+        case TColor::clGreen:
+            return QColor::fromRgb(0x008000);
+        case TColor::clOlive:
+            return QColor::fromRgb(0x808000);
+        case TColor::clNavy:
+            return QColor::fromRgb(0x000080);
+        case TColor::clPurple:
+            return QColor::fromRgb(0x800080);
+        case TColor::clTeal:
+            return QColor::fromRgb(0x008080);
+        case TColor::clGray:
+            return QColor::fromRgb(0x808080);
+        case TColor::clSilver:
+            return QColor::fromRgb(0xC0C0C0);
+        case TColor::clRed:
+            return QColor::fromRgb(0xFF0000);
+        case TColor::clLime:
+            return QColor::fromRgb(0x00FF00);
+        case TColor::clYellow:
+            return QColor::fromRgb(0xFFFF00);
+        case TColor::clBlue:
+            return QColor::fromRgb(0x0000FF);
+        case TColor::clFuchsia:
+            return QColor::fromRgb(0xFF00FF);
+        case TColor::clAqua:
+            return QColor::fromRgb(0x00FFFF);
+        case TColor::clWhite:
+            return QColor::fromRgb(0xFFFFFF);
+        case TColor::clBtnFace:
+            return palette.color(QPalette::Button);
+        case TColor::clWindowText:
+            return palette.color(QPalette::WindowText);
+        case TColor::cl3DLight:
+            return palette.color(QPalette::Midlight);
+        case TColor::clBtnHighlight:
+            return palette.color(QPalette::Light);
+        case TColor::clBtnShadow:
+            return palette.color(QPalette::Dark);
+        case TColor::clBtnText:
+            return palette.color(QPalette::ButtonText);
+        case TColor::clWindow:
+            return palette.color(QPalette::Base);
+    }
     return {};
 }
 
-void SetPaletteColor(QWidget *widget, QPalette::ColorRole role, const QString &name) {
+void SetPaletteColor(QWidget *widget, QPalette::ColorRole role, TColor color) {
+    if (color == TColor::clDefault) return;
     QPalette palette = widget->palette();
-    palette.setColor(role, ColorFromName(name, palette));
+    palette.setColor(role, ColorValue(color, palette));
     widget->setPalette(palette);
 }
 

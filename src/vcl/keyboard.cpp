@@ -40,7 +40,7 @@ FormKeyboard::FormKeyboard(TForm *form) : QObject(form), form_(form) {
 void FormKeyboard::collectStops_() {
     for (QWidget *widget = form_->nextInFocusChain(); widget && widget != form_;
          widget = widget->nextInFocusChain()) {
-        const bool onWindow = widget->parentWidget() == form_->ClientArea();
+        const bool onWindow = widget->parentWidget() == form_->clientArea();
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
             stops_.append({widget, true, onWindow});
             buttons_.append(button);
