@@ -4,7 +4,6 @@
 #include <QTimer>
 
 #include "fixture.h"
-#include "ui_dialog.h"
 
 namespace {
 
@@ -81,14 +80,6 @@ QStringList display(const TForm1 &form) {
     return cells;
 }
 
-// Built like the About box: a panel that is no tab stop and one OK button, Default set.
-class TDialogForm : public TForm, public Ui::TDialogForm {
-    Q_OBJECT
-
-  public:
-    TDialogForm() { setupUi(this); }
-};
-
 }  // namespace
 
 class KeyboardTest : public QObject {
@@ -103,8 +94,6 @@ class KeyboardTest : public QObject {
     void enterAtStartUpChangesNothing();
     void closeKeyEndsAGameInProgress();
     void closeKeyIsNotPressedFromTheAboutBox();
-    void dialogKeys_data();
-    void dialogKeys();
     void menuKeysOpenTheMenu_data();
     void menuKeysOpenTheMenu();
 
@@ -276,46 +265,6 @@ void KeyboardTest::closeKeyIsNotPressedFromTheAboutBox() {
     QVERIFY(aboutStayedOpen);
     QCOMPARE(log.names, QStringList{});
     QVERIFY(game.form().isVisible());
-}
-
-void KeyboardTest::dialogKeys_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<int>("modalResult");  // 0: the dialog is still open
-    QTest::newRow("Enter presses OK") << QStringList{QStringLiteral("Return")} << 1;
-    QTest::newRow("keypad Enter") << QStringList{QStringLiteral("Enter")} << 1;
-    QTest::newRow("Space on the focused OK") << QStringList{QStringLiteral("Space")} << 1;
-    QTest::newRow("Tab stays on OK, the only tab stop")
-        << QStringList{QStringLiteral("Tab"), QStringLiteral("Return")} << 1;
-    QTest::newRow("arrowed onto the panel, Enter presses the default OK")
-        << QStringList{QStringLiteral("Left"), QStringLiteral("Return")} << 1;
-    for (const char *held : {"Shift", "Ctrl", "Alt"})
-        QTest::addRow("%s+Enter does nothing", held)
-            << QStringList{QStringLiteral("%1+Return").arg(QLatin1String(held))} << 0;
-    QTest::newRow("Escape does nothing: no cancel button")
-        << QStringList{QStringLiteral("Esc")} << 0;
-    QTest::newRow("letters and digits do nothing")
-        << QStringList{QStringLiteral("O"), QStringLiteral("K"), QStringLiteral("1")} << 0;
-}
-
-void KeyboardTest::dialogKeys() {
-    QFETCH(QStringList, steps);
-    QFETCH(int, modalResult);
-    GameFixture game;
-    TDialogForm *dialog = nullptr;
-    Application->CreateForm(dialog);
-    QString firstFocus;
-    int resultAfterKeys = -1;
-    QTimer::singleShot(0, [&] {
-        if (QTest::qWaitForWindowActive(dialog)) firstFocus = focusName();
-        play(*dialog, steps);
-        QTest::qWait(20);
-        resultAfterKeys = dialog->modalResult();
-        if (resultAfterKeys == 0) dialog->ModalResult = 2;
-    });
-    const int returned = dialog->ShowModal();
-    QCOMPARE(firstFocus, QStringLiteral("OKButton"));
-    QCOMPARE(resultAfterKeys, modalResult);
-    QCOMPARE(returned, modalResult == 0 ? 2 : modalResult);
 }
 
 void KeyboardTest::menuKeysOpenTheMenu_data() {

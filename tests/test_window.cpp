@@ -298,7 +298,7 @@ void WindowTest::formSettings() {
     GameFixture game;
     TForm1 &form = game.form();
     QCOMPARE(form.windowTitle(), kTitle);
-    QCOMPARE(form.DesignedFrame(), QRect(55, 50, 705, 542));
+    QCOMPARE(vcl::testing::DesignedFrame(form), QRect(55, 50, 705, 542));
     QCOMPARE(form.font().family(), kWindowFont);
     QCOMPARE(form.font().pixelSize(), 12);
     // Sizeable, with the desktop's usual title bar: nothing customised away.

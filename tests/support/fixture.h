@@ -8,6 +8,8 @@
 
 #include "about.h"
 #include "main.h"
+#include "vcl/application.h"
+#include "vcl_testing.h"
 
 inline void zeroGameState() {
     for (int i = 0; i < 7; ++i) {

@@ -1,10 +1,11 @@
 #include "vcl/controls.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "vcl/forms.h"
 #include "vcl/graphics.h"
+#include "vcl/modal.h"
 #include "vcl/pixelart.h"
 
 namespace {
@@ -137,8 +138,9 @@ void TButton::setFontColor(vcl::TColor color) {
 }
 
 void TButton::click_() {
-    if (modalResult_ != 0)
-        if (auto *form = qobject_cast<TForm *>(window())) form->ModalResult = modalResult_;
+    if (modalResult_ != vcl::mrNone)
+        if (vcl::ModalShowing *showing = vcl::ModalShowing::Of(this))
+            showing->SetResult(modalResult_);
     emit OnClick(this);
 }
 
@@ -152,9 +154,7 @@ void TBitBtn::setKind(TBitBtnKind kind) {
     setCaption(QStringLiteral("閉じる(&C)"));
     setIcon(vcl::PixelArtIcon(QStringLiteral(":/resources/bbclose.xpm")));
     setIconSize(QSize(18, 18));
-    connect(this, &TButton::OnClick, this, [this] {
-        if (auto *form = qobject_cast<TForm *>(window())) form->Close();
-    });
+    connect(this, &TButton::OnClick, this, [this] { window()->close(); });
 }
 
 // ---- TImage

@@ -1,24 +1,22 @@
-// The form base and the application object.
+// The form base: a top-level window built by the code uic generates from its Qt Designer
+// description, with the settings a VCL form has.
 #pragma once
 
-#include <QApplication>
 #include <QMainWindow>
 #include <QPixmap>
-
-#include <memory>
-#include <vector>
 
 #include "vcl/property.h"
 #include "vcl/sysutils.h"
 
-class QEventLoop;
 class QScrollArea;
 
-// A top-level window built by the code uic generates from its Qt Designer description. Left,
-// Top, Width and Height are the outer frame; ClientWidth and ClientHeight, where given instead,
-// the area inside it. BorderStyle bsDialog gives a fixed-size frame with only a close box;
-// Position poScreenCenter centres the window's first showing on the primary screen, later
-// showings open where it was left.
+namespace vcl {
+class ModalShowing;
+}
+
+// Left, Top, Width and Height are the outer frame; ClientWidth and ClientHeight, where given
+// instead, the area inside it. BorderStyle bsDialog gives a fixed-size frame with only a close
+// box; Position poScreenCenter centres the first showing on the primary screen.
 class TForm : public QMainWindow {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
@@ -42,8 +40,8 @@ class TForm : public QMainWindow {
     explicit TForm(QWidget *parent = nullptr);
     ~TForm() override;
 
-    // Once the description is built: the client area, the frame, the keyboard and the screen
-    // reader's support, then OnCreate.
+    // Once the description is built: every part of a form that the description does not make
+    // is attached here, in one place; then OnCreate fires.
     void AfterConstruction();
     // Closes the window; closing the main form ends the program.
     void Close();
@@ -53,7 +51,7 @@ class TForm : public QMainWindow {
 
     TProperty<TForm, int> ModalResult{this, &TForm::modalResult, &TForm::setModalResult};
 
-    int modalResult() const { return modalResult_; }
+    int modalResult() const;
     void setModalResult(const int &result);
     String caption() const { return windowTitle(); }
     void setCaption(const String &caption) { setWindowTitle(caption); }
@@ -72,70 +70,25 @@ class TForm : public QMainWindow {
 
     // The client area below the menu bar, parent of the window's controls.
     QWidget *clientArea() const { return client_; }
-    // The designed outer frame (Left, Top, Width, Height).
-    QRect DesignedFrame() const { return {left_, top_, width_, height_}; }
 
   signals:
     void OnCreate(TObject *Sender);
+    // The window has closed; a form shown modally only ends its showing instead.
+    void Closed();
 
   protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
     void placeClientArea_();
     void applyDesignedGeometry_();
-    void frameKnown_();
-    void fitOuterFrame_();
-    QMargins expectedFrame_() const;
-    void centreOnScreen_();
 
     QWidget *client_ = nullptr;
     QScrollArea *scroller_ = nullptr;
+    vcl::ModalShowing *modal_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int clientWidth_ = 0, clientHeight_ = 0;
     TPosition position_ = poDesigned;
     TFormBorderStyle borderStyle_ = bsSizeable;
     QPixmap icon_;
-    int modalResult_ = 0;
-    QEventLoop *modalLoop_ = nullptr;
-    bool frameFitted_ = false;
-    bool centring_ = false;
 };
-
-// The program's application object: it owns every form and runs the event loop.
-class TApplication : public QObject {
-    Q_OBJECT
-
-  public:
-    TApplication(int &argc, char **argv);
-    ~TApplication() override;
-
-    // Sets up what every window shares: the Japanese window font and the program's icon.
-    void Initialize();
-
-    // Builds a form of class T into `reference`; the first form created is the main form.
-    template <class T>
-    void CreateForm(T *&reference) {
-        reference = new T();
-        adopt_(reference);
-        reference->AfterConstruction();
-    }
-
-    // Shows the main form and handles input until the program is asked to end.
-    void Run();
-    void Terminate();
-    TForm *MainForm() const { return mainForm_; }
-
-  private:
-    void adopt_(TForm *form);
-
-    std::unique_ptr<QApplication> qt_;
-    std::vector<TForm *> forms_;
-    TForm *mainForm_ = nullptr;
-};
-
-extern TApplication *Application;
