@@ -7,11 +7,9 @@
 #include <functional>
 
 #include "fixture.h"
-#include "vcl/graphics.h"
+#include "game_texts.h"
 
 namespace {
-
-const QString kWindowFont = QString::fromUtf16(vcl::kWindowFontFamily);
 
 // The title is the one label of the panel that the box has no field for.
 TLabel *titleLabel() {
@@ -67,26 +65,6 @@ void clickThroughWindow(QWidget *widget) {
 void showMainWindow(const GameFixture &game) {
     game.show();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
-}
-
-struct GameSnapshot {
-    QStringList captions;
-    QList<int> numbers;
-    bool operator==(const GameSnapshot &) const = default;
-};
-
-GameSnapshot snapshot(const TForm1 &form) {
-    GameSnapshot shot;
-    for (const auto *label : form.findChildren<TLabel *>()) shot.captions << label->caption();
-    for (const auto *panel : form.findChildren<TPanel *>()) shot.captions << panel->caption();
-    for (const auto *item : {form.L4, form.L5, form.L6, form.L7}) shot.numbers << item->checked();
-    shot.numbers << playing << inputPos << tryNo << hitCount << blowCount << digitCount;
-    for (int i = 0; i < 7; ++i) {
-        shot.numbers << guessDigits[i] << answerDigits[i];
-        shot.captions << guessTexts[i] << answerTexts[i];
-    }
-    for (int cell : digitPool) shot.numbers << cell;
-    return shot;
 }
 
 }  // namespace
@@ -291,7 +269,7 @@ void AboutTest::mainWindowIsLockedWhileShown() {
     click(form.btnStart);
     click(form.btn1);
     click(form.btn2);
-    const GameSnapshot before = snapshot(form);
+    const QStringList before = Snapshot(form);
     bool menuOpened = false;
     whenShown([&] {
         for (QWidget *key : std::initializer_list<QWidget *>{
@@ -309,7 +287,7 @@ void AboutTest::mainWindowIsLockedWhileShown() {
     form.About1->trigger();
     QVERIFY(!menuOpened);
     QVERIFY(!AboutBox->isVisible());
-    QVERIFY(snapshot(form) == before);
+    QCOMPARE(Snapshot(form), before);
     // And the window takes clicks again once the box is gone.
     clickThroughWindow(form.btn3);
     QCOMPARE(form.pnl3->caption(), QStringLiteral("3"));

@@ -8,6 +8,7 @@
 #include "ui_dialog.h"
 #include "vcl/application.h"
 #include "vcl/menus.h"
+#include "vcl_testing.h"
 
 namespace {
 
@@ -41,14 +42,10 @@ QString focusName() {
 // Steps are key names ("Shift+Return") or "click NAME" for a mouse click on a control.
 void play(const QWidget &form, const QStringList &steps) {
     for (const QString &step : steps) {
-        if (step.startsWith(QLatin1String("click "))) {
-            QTest::mouseClick(form.findChild<QWidget *>(step.mid(6)), Qt::LeftButton);
-            continue;
-        }
-        const QKeyCombination key = QKeySequence::fromString(step)[0];
-        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget()
-                                                      : QApplication::activeWindow();
-        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        if (step.startsWith(QLatin1String("click ")))
+            vcl::testing::Click(form.findChild<QWidget *>(step.mid(6)));
+        else
+            vcl::testing::Type(step);
     }
 }
 

@@ -2,6 +2,10 @@
 // in front of it. Linked instead of the layer's randomize.cpp.
 #include "vcl_testing.h"
 
+#include <QApplication>
+#include <QKeySequence>
+#include <QtTest>
+
 #include <deque>
 
 #include "vcl/forms.h"
@@ -37,5 +41,14 @@ QRect DesignedFrame(const TForm &form) {
     return {form.property("Left").toInt(), form.property("Top").toInt(),
             form.property("Width").toInt(), form.property("Height").toInt()};
 }
+
+void Type(const QString &keys) {
+    const QKeyCombination key = QKeySequence::fromString(keys)[0];
+    QWidget *target =
+        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyClick(target, key.key(), key.keyboardModifiers());
+}
+
+void Click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
 
 }  // namespace vcl::testing

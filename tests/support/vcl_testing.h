@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 
 #include <vector>
 
+class QWidget;
 class TForm;
 
 namespace vcl::testing {
@@ -17,5 +19,11 @@ int ScriptedRandomLeft();
 
 // The outer frame the form is designed with (Left, Top, Width, Height).
 QRect DesignedFrame(const TForm &form);
+
+// Types a key combination such as "Shift+Return" into whichever control has the focus, or the
+// active window when none has, as the player's keyboard would.
+void Type(const QString &keys);
+// A mouse click in the middle of `control`.
+void Click(QWidget *control);
 
 }  // namespace vcl::testing
