@@ -145,13 +145,20 @@ void AboutTest::controls() {
     QFETCH(int, fontHeight);
     QFETCH(QString, caption);
     GameFixture game;
+    showMainWindow(game);
     QWidget *widget = control(name);
     QVERIFY(widget);
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
     QCOMPARE(widget->parentWidget()->objectName(), parentName);
     if (geometry.width() < 0)
         geometry.setWidth(std::ceil(QFontMetricsF(widget->font()).horizontalAdvance(caption)));
-    QCOMPARE(widget->geometry(), geometry);
+    // The place and size as the player sees them, the box shown.
+    QRect shown;
+    showModalAnd([&] {
+        shown = widget->geometry();
+        AboutBox->close();
+    });
+    QCOMPARE(shown, geometry);
     QCOMPARE(widget->font().pixelSize(), fontHeight);
     QCOMPARE(widget->font().family(), kWindowFont);
     if (!caption.isEmpty()) QCOMPARE(widget->property("Caption").toString(), caption);

@@ -71,10 +71,20 @@ void TLabel::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange) fitToText_();
 }
 
+bool TLabel::event(QEvent *event) {
+    if (event->type() == QEvent::Show) {
+        shown_ = true;
+        fitToText_();
+    }
+    return TCaptionCell::event(event);
+}
+
 // The "&" marks are not drawn, so they take no room; the height is the character height the
 // font was asked for, which is what the layouts were drawn with.
 void TLabel::fitToText_() {
-    if (!autoSize_) return;
+    // Measuring loads the font at its size, which costs: a label is first fitted when it is
+    // shown, so a window built hidden at start-up pays for its fonts when it first opens.
+    if (!autoSize_ || !shown_) return;
     const QFontMetrics metrics(font());
     const int width = metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, text()).width();
     const int height = font().pixelSize() > 0 ? font().pixelSize() : metrics.height();
@@ -161,10 +171,18 @@ void TBitBtn::setKind(TBitBtnKind kind) {
 
 TImage::TImage(QWidget *parent) : QLabel(parent) {}
 
-void TImage::setPicture(const QPixmap &picture) {
-    picture_ = picture;
-    setPixmap(picture);
+void TImage::setPicture(const QString &file) {
+    file_ = file;
+    read_ = false;
     update();
+}
+
+QPixmap TImage::picture() const {
+    if (!read_) {
+        picture_ = file_.isEmpty() ? QPixmap() : QPixmap(file_);
+        read_ = true;
+    }
+    return picture_;
 }
 
 void TImage::setStretch(bool stretch) {
@@ -173,11 +191,12 @@ void TImage::setStretch(bool stretch) {
 }
 
 void TImage::paintEvent(QPaintEvent *) {
-    if (picture_.isNull()) return;
+    const QPixmap shown = picture();
+    if (shown.isNull()) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (stretch_)
-        painter.drawPixmap(rect(), picture_);
+        painter.drawPixmap(rect(), shown);
     else
-        painter.drawPixmap(0, 0, picture_);
+        painter.drawPixmap(0, 0, shown);
 }

@@ -51,8 +51,9 @@ class TCaptionCell : public QLabel {
 
 // A caption on an opaque box: painted from the top-left corner on one line, clipped, with "&"
 // underlining the character after it ("&&" shows one "&"). With AutoSize (on unless the
-// description turns it off) the box follows its text: as wide as the caption, as high as the
-// font's character height. WordWrap breaks a caption too long for its box onto more lines.
+// description turns it off) the box follows its text, from its first showing on: as wide as the
+// caption, as high as the font's character height. WordWrap breaks a caption too long for its box
+// onto more lines.
 class TLabel : public TCaptionCell {
     Q_OBJECT
     Q_PROPERTY(vcl::TColor Color READ color WRITE setColor)
@@ -73,12 +74,14 @@ class TLabel : public TCaptionCell {
     void captionChanged() override { fitToText_(); }
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
   private:
     void fitToText_();
 
     vcl::TColor color_ = clDefault;
     bool autoSize_ = true;
+    bool shown_ = false;
     bool wordWrap_ = false;
 };
 
@@ -163,17 +166,19 @@ class TBitBtn : public TButton {
 };
 
 // A picture, drawn at its own size or stretched over the whole box, never smoothed, so pixel
-// art stays sharp at any screen scale.
+// art stays sharp at any screen scale. It is named by its file and read when first needed, so a
+// window built hidden pays for it when it first opens.
 class TImage : public QLabel {
     Q_OBJECT
-    Q_PROPERTY(QPixmap Picture READ picture WRITE setPicture)
+    Q_PROPERTY(QString Picture READ pictureFile WRITE setPicture)
     Q_PROPERTY(bool Stretch READ stretch WRITE setStretch)
 
   public:
     explicit TImage(QWidget *parent = nullptr);
 
-    QPixmap picture() const { return picture_; }
-    void setPicture(const QPixmap &picture);
+    QString pictureFile() const { return file_; }
+    void setPicture(const QString &file);
+    QPixmap picture() const;
     bool stretch() const { return stretch_; }
     void setStretch(bool stretch);
 
@@ -181,6 +186,8 @@ class TImage : public QLabel {
     void paintEvent(QPaintEvent *event) override;
 
   private:
-    QPixmap picture_;
+    QString file_;
+    mutable QPixmap picture_;
+    mutable bool read_ = false;
     bool stretch_ = false;
 };
