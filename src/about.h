@@ -4,26 +4,14 @@
 #include "vcl/controls.h"
 #include "vcl/forms.h"
 
-class TAboutBox : public TForm {
+#include "ui_about.h"
+
+// Every control comes from about.ui, through uic.
+class TAboutBox : public TForm, public Ui::TAboutBox {
     Q_OBJECT
-    Q_CLASSINFO("WindowDescription", ":/src/about.ui")
-    // Filled by name from the window description.
-    Q_PROPERTY(TPanel *Panel1 MEMBER Panel1)
-    Q_PROPERTY(TImage *ProgramIcon MEMBER ProgramIcon)
-    Q_PROPERTY(TLabel *Version MEMBER Version)
-    Q_PROPERTY(TLabel *Copyright MEMBER Copyright)
-    Q_PROPERTY(TLabel *Comments MEMBER Comments)
-    Q_PROPERTY(TButton *OKButton MEMBER OKButton)
 
   public:
-    TPanel *Panel1 = nullptr;
-    TImage *ProgramIcon = nullptr;
-    TLabel *Version = nullptr;
-    TLabel *Copyright = nullptr;
-    TLabel *Comments = nullptr;
-    TButton *OKButton = nullptr;
-
-    using TForm::TForm;
+    TAboutBox() { setupUi(this); }
 };
 
 extern TAboutBox *AboutBox;

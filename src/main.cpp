@@ -39,6 +39,18 @@ String joined(const String (&texts)[7]) {
 
 }  // namespace
 
+// What uic cannot bind from main.ui: the menu items as TMenuItems, each with its handler.
+// OnCreate and the buttons' handlers are bound by the generated code.
+TForm1::TForm1() {
+    setupUi(this);
+    L4 = TMenuItem::Replacing(Ui::TForm1::L4, this, &TForm1::L4Click);
+    L5 = TMenuItem::Replacing(Ui::TForm1::L5, this, &TForm1::L5Click);
+    L6 = TMenuItem::Replacing(Ui::TForm1::L6, this, &TForm1::L6Click);
+    L7 = TMenuItem::Replacing(Ui::TForm1::L7, this, &TForm1::L7Click);
+    Exit1 = TMenuItem::Replacing(Ui::TForm1::Exit1, this, &TForm1::Exit1Click);
+    About1 = TMenuItem::Replacing(Ui::TForm1::About1, this, &TForm1::About1Click);
+}
+
 TPanel *TForm1::guessPanel_(int position) const {
     TPanel *const panels[] = {pnl1, pnl2, pnl3, pnl4, pnl5, pnl6, pnl7};
     return panels[position - 1];

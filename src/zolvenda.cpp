@@ -1,6 +1,7 @@
 // The program block: build the two windows, run until the main window closes.
 #include "about.h"
 #include "main.h"
+#include "vcl/application.h"
 
 int main(int argc, char *argv[]) {
     TApplication application(argc, argv);

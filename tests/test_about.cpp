@@ -7,16 +7,16 @@
 #include <functional>
 
 #include "fixture.h"
-#include "vcl/graphics.h"
+#include "game_texts.h"
 
 namespace {
 
-const QString kWindowFont = QString::fromUtf16(vcl::kWindowFontFamily);
-
-// The title is the one label the box never names.
+// The title is the one label of the panel that the box has no field for.
 TLabel *titleLabel() {
     for (auto *label : AboutBox->Panel1->findChildren<TLabel *>(Qt::FindDirectChildrenOnly))
-        if (label->objectName().isEmpty()) return label;
+        if (label != AboutBox->Version && label != AboutBox->Copyright &&
+            label != AboutBox->Comments)
+            return label;
     return nullptr;
 }
 
@@ -65,26 +65,6 @@ void clickThroughWindow(QWidget *widget) {
 void showMainWindow(const GameFixture &game) {
     game.show();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
-}
-
-struct GameSnapshot {
-    QStringList captions;
-    QList<int> numbers;
-    bool operator==(const GameSnapshot &) const = default;
-};
-
-GameSnapshot snapshot(const TForm1 &form) {
-    GameSnapshot shot;
-    for (const auto *label : form.findChildren<TLabel *>()) shot.captions << label->caption();
-    for (const auto *panel : form.findChildren<TPanel *>()) shot.captions << panel->caption();
-    for (const auto *item : {form.L4, form.L5, form.L6, form.L7}) shot.numbers << item->checked();
-    shot.numbers << playing << inputPos << tryNo << hitCount << blowCount << digitCount;
-    for (int i = 0; i < 7; ++i) {
-        shot.numbers << guessDigits[i] << answerDigits[i];
-        shot.captions << guessTexts[i] << answerTexts[i];
-    }
-    for (int cell : digitPool) shot.numbers << cell;
-    return shot;
 }
 
 }  // namespace
@@ -165,13 +145,20 @@ void AboutTest::controls() {
     QFETCH(int, fontHeight);
     QFETCH(QString, caption);
     GameFixture game;
+    showMainWindow(game);
     QWidget *widget = control(name);
     QVERIFY(widget);
     QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
     QCOMPARE(widget->parentWidget()->objectName(), parentName);
     if (geometry.width() < 0)
         geometry.setWidth(std::ceil(QFontMetricsF(widget->font()).horizontalAdvance(caption)));
-    QCOMPARE(widget->geometry(), geometry);
+    // The place and size as the player sees them, the box shown.
+    QRect shown;
+    showModalAnd([&] {
+        shown = widget->geometry();
+        AboutBox->close();
+    });
+    QCOMPARE(shown, geometry);
     QCOMPARE(widget->font().pixelSize(), fontHeight);
     QCOMPARE(widget->font().family(), kWindowFont);
     if (!caption.isEmpty()) QCOMPARE(widget->property("Caption").toString(), caption);
@@ -187,10 +174,10 @@ void AboutTest::controlSettings() {
                                       AboutBox->Copyright, AboutBox->Comments};
     QCOMPARE(AboutBox->Panel1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly), inPanel);
     const QList<QWidget *> onForm = {AboutBox->Panel1, AboutBox->OKButton};
-    QCOMPARE(AboutBox->ClientArea()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly), onForm);
+    QCOMPARE(AboutBox->ClientArea->findChildren<QWidget *>(Qt::FindDirectChildrenOnly), onForm);
 
-    QCOMPARE(AboutBox->Panel1->bevelOuter(), QStringLiteral("bvLowered"));
-    QCOMPARE(AboutBox->Panel1->bevelInner(), QStringLiteral("bvRaised"));
+    QCOMPARE(AboutBox->Panel1->bevelOuter(), TPanel::bvLowered);
+    QCOMPARE(AboutBox->Panel1->bevelInner(), TPanel::bvRaised);
     QCOMPARE(AboutBox->Panel1->focusPolicy(), Qt::NoFocus);
     QVERIFY(AboutBox->ProgramIcon->stretch());
     QCOMPARE(AboutBox->ProgramIcon->picture().size(), QSize(64, 64));
@@ -289,7 +276,7 @@ void AboutTest::mainWindowIsLockedWhileShown() {
     click(form.btnStart);
     click(form.btn1);
     click(form.btn2);
-    const GameSnapshot before = snapshot(form);
+    const QStringList before = Snapshot(form);
     bool menuOpened = false;
     whenShown([&] {
         for (QWidget *key : std::initializer_list<QWidget *>{
@@ -307,7 +294,7 @@ void AboutTest::mainWindowIsLockedWhileShown() {
     form.About1->trigger();
     QVERIFY(!menuOpened);
     QVERIFY(!AboutBox->isVisible());
-    QVERIFY(snapshot(form) == before);
+    QCOMPARE(Snapshot(form), before);
     // And the window takes clicks again once the box is gone.
     clickThroughWindow(form.btn3);
     QCOMPARE(form.pnl3->caption(), QStringLiteral("3"));

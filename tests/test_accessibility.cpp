@@ -34,11 +34,6 @@ QString shownText(QAccessibleInterface *interface) {
     return text ? text->text(0, text->characterCount()) : QStringLiteral("<no text interface>");
 }
 
-void press(QAbstractButton *button) {
-    button->setFocus();
-    click(button);
-}
-
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -58,8 +53,9 @@ class AccessibilityTest : public QObject {
     void nothingIsAnnouncedForDigitEntry();
 
   private:
-    void startGame(std::vector<int> draw);
-    void enter(const QString &digits);
+    void play(const QString &steps) const {
+        Player(game_->form(), QStringLiteral("1234")).play(steps);
+    }
     std::unique_ptr<GameFixture> game_;
 };
 
@@ -76,18 +72,6 @@ void AccessibilityTest::init() {
 void AccessibilityTest::cleanup() {
     QAccessible::installUpdateHandler(nullptr);
     game_.reset();
-}
-
-void AccessibilityTest::startGame(std::vector<int> draw) {
-    vcl::testing::ScriptRandom(std::move(draw));
-    press(game_->form().btnStart);
-}
-
-void AccessibilityTest::enter(const QString &digits) {
-    TForm1 &form = game_->form();
-    TButton *const keys[] = {form.btn0, form.btn1, form.btn2, form.btn3, form.btn4,
-                             form.btn5, form.btn6, form.btn7, form.btn8, form.btn9};
-    for (QChar digit : digits) press(keys[digit.digitValue()]);
 }
 
 void AccessibilityTest::controlsHaveRoleNameAndText_data() {
@@ -154,7 +138,7 @@ void AccessibilityTest::controlsHaveRoleNameAndText() {
 void AccessibilityTest::everyControlIsNamed() {
     const QList<QAccessible::Role> understood = {QAccessible::PushButton, QAccessible::StaticText,
                                                  QAccessible::Grouping};
-    for (QWidget *widget : game_->form().ClientArea()->findChildren<QWidget *>()) {
+    for (QWidget *widget : game_->form().ClientArea->findChildren<QWidget *>()) {
         QAccessibleInterface *interface = accessibleOf(widget);
         QVERIFY2(!interface->text(QAccessible::Name).isEmpty(), qPrintable(widget->objectName()));
         QVERIFY2(understood.contains(interface->role()), qPrintable(widget->objectName()));
@@ -162,8 +146,8 @@ void AccessibilityTest::everyControlIsNamed() {
 }
 
 void AccessibilityTest::guessPanelsShowTheirDigitAsText() {
-    startGame({1, 2, 3, 4});
-    enter(QStringLiteral("58"));
+    play(QStringLiteral("start"));
+    play(QStringLiteral("58"));
     TForm1 &form = game_->form();
     QCOMPARE(shownText(accessibleOf(form.pnl1)), QStringLiteral("5"));
     QCOMPARE(accessibleOf(form.pnl2)->text(QAccessible::Value), QStringLiteral("8"));
@@ -219,12 +203,12 @@ void AccessibilityTest::gameNewsIsAnnounced() {
     QFETCH(QString, spoken);
     TForm1 &form = game_->form();
     const QString goDescription = form.btnGO->accessibleDescription();
-    startGame({1, 2, 3, 4});
+    play(QStringLiteral("start"));
     if (!guess.isEmpty() || giveUp) {
-        enter(guess);
+        play(guess);
         QTest::qWait(0);
         notices.clear();
-        press(giveUp ? form.btnKosan : form.btnGO);
+        play(giveUp ? QStringLiteral("kosan") : QStringLiteral("go"));
     }
     QTRY_COMPARE(notices, QStringList{spoken});
     // Announcing changes nothing the player sees or the focused button says of itself.
@@ -238,25 +222,23 @@ void AccessibilityTest::gameNewsIsAnnounced() {
 }
 
 void AccessibilityTest::sameNewsTwiceIsAnnouncedTwice() {
-    TForm1 &form = game_->form();
-    startGame({1, 2, 3, 4});
+    play(QStringLiteral("start"));
     QTRY_COMPARE(notices.size(), 1);
-    enter(QStringLiteral("5678"));
-    press(form.btnGO);
+    play(QStringLiteral("5678"));
+    play(QStringLiteral("go"));
     QTRY_COMPARE(notices.size(), 2);
-    enter(QStringLiteral("5678"));
-    press(form.btnGO);
+    play(QStringLiteral("5678"));
+    play(QStringLiteral("go"));
     QTRY_COMPARE(notices.size(), 3);
     QCOMPARE(notices.last(), QStringLiteral("ヒット 0、ブロー 0、試行回数 Count : 3"));
 }
 
 void AccessibilityTest::nothingIsAnnouncedForDigitEntry() {
-    TForm1 &form = game_->form();
-    startGame({1, 2, 3, 4});
+    play(QStringLiteral("start"));
     QTest::qWait(0);
     notices.clear();
-    enter(QStringLiteral("56"));
-    press(form.btnModoru);
+    play(QStringLiteral("56"));
+    play(QStringLiteral("back"));
     QTest::qWait(10);
     QCOMPARE(notices, QStringList());
 }

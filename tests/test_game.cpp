@@ -3,130 +3,25 @@
 #include <QImage>
 
 #include "fixture.h"
+#include "game_texts.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kStartLine = u" ＳＴＡＲＴ ! !"_s;
-const QString kWinPrefix = u"正解!! "_s;
-const QString kGiveUpPrefix = u"残念!! "_s;
-const QString kOutOfLevel = u"×"_s;
-const QString kLevelTexts[] = {u"４桁"_s, u"５桁"_s, u"６桁"_s, u"７桁"_s};
-
-QString countLine(int attempt) { return u"Count : "_s + QString::number(attempt); }
+QString countLine(int attempt) { return kCountPrefix + QString::number(attempt); }
 
 // A missed guess sharing no digit with the hidden number, as its history row shows it.
 QString zeroScoreRow(const QString &guess, const QString &lapMark) {
     return guess + u"  (0-0)"_s + lapMark;
 }
 
-TPanel *guessPanel(const TForm1 &form, int position) {
-    TPanel *const panels[] = {form.pnl1, form.pnl2, form.pnl3, form.pnl4,
-                              form.pnl5, form.pnl6, form.pnl7};
-    return panels[position - 1];
-}
-
-TLabel *historyRow(const TForm1 &form, int row) {
-    TLabel *const rows[] = {form.lblData1, form.lblData2, form.lblData3, form.lblData4,
-                            form.lblData5, form.lblData6, form.lblData7, form.lblData8,
-                            form.lblData9, form.lblData10};
-    return rows[row - 1];
-}
-
 // The row an attempt writes into: the ring starts over every ten attempts.
 TLabel *rowOfAttempt(const TForm1 &form, int attempt) {
-    return historyRow(form, (attempt - 1) % 10 + 1);
-}
-
-QString numbers(const int *values, int count) {
-    QStringList texts;
-    for (int i = 0; i < count; ++i) texts << QString::number(values[i]);
-    return texts.join(u' ');
-}
-
-QString texts(const String *values) {
-    QStringList parts;
-    for (int i = 0; i < 7; ++i) parts << u'"' + values[i] + u'"';
-    return parts.join(u' ');
-}
-
-// Everything a handler may change: every caption the game writes, the level marks and the
-// whole game state, one "name=value" line each, so that a difference names its cell.
-QStringList snapshot(const TForm1 &form) {
-    QStringList lines;
-    const QLabel *const cells[] = {
-        form.pnl1,     form.pnl2,     form.pnl3,     form.pnl4,     form.pnl5,     form.pnl6,
-        form.pnl7,     form.pnlHit,   form.pnlBlow,  form.lblCount, form.lblKekka, form.lblLevel,
-        form.lblData1, form.lblData2, form.lblData3, form.lblData4, form.lblData5, form.lblData6,
-        form.lblData7, form.lblData8, form.lblData9, form.lblData10};
-    for (const QLabel *cell : cells) lines << cell->objectName() + u'=' + cell->text();
-    for (const TMenuItem *item : {form.L4, form.L5, form.L6, form.L7})
-        lines << item->objectName() + (item->isChecked() ? u"=checked"_s : u"="_s);
-    lines << u"playing="_s + QString::number(playing) << u"inputPos="_s + QString::number(inputPos)
-          << u"tryNo="_s + QString::number(tryNo) << u"hitCount="_s + QString::number(hitCount)
-          << u"blowCount="_s + QString::number(blowCount)
-          << u"digitCount="_s + QString::number(digitCount)
-          << u"guessDigits="_s + numbers(guessDigits, 7)
-          << u"answerDigits="_s + numbers(answerDigits, 7)
-          << u"digitPool="_s + numbers(digitPool, 10) << u"guessTexts="_s + texts(guessTexts)
-          << u"answerTexts="_s + texts(answerTexts);
-    return lines;
-}
-
-void replaceLine(QStringList &lines, const QString &name, const QString &value) {
-    for (QString &line : lines)
-        if (line.startsWith(name + u'=')) line = name + u'=' + value;
+    return HistoryRow(form, (attempt - 1) % 10 + 1);
 }
 
 QImage painted(QWidget *widget) { return widget->grab().toImage(); }
-
-// Drives the shown window the way a player does, from steps separated by spaces: a run of
-// digits clicks those keys in turn; "back", "go", "kosan" and "start" click those buttons
-// ("start" with the hidden number the player was made with); "L4" … "L7" choose a level.
-class Player {
-  public:
-    Player(TForm1 &form, QString hidden) : form_(form), hidden_(std::move(hidden)) {}
-
-    void play(const QString &steps) const {
-        for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) take(step);
-    }
-
-  private:
-    void take(const QString &step) const {
-        if (step == u"back") {
-            click(form_.btnModoru);
-        } else if (step == u"go") {
-            click(form_.btnGO);
-        } else if (step == u"kosan") {
-            click(form_.btnKosan);
-        } else if (step == u"start") {
-            scriptDraw();
-            click(form_.btnStart);
-        } else if (step.startsWith(u'L')) {
-            TMenuItem *const items[] = {form_.L4, form_.L5, form_.L6, form_.L7};
-            items[step.mid(1).toInt() - 4]->trigger();
-        } else {
-            for (const QChar digit : step) click(digitKey(digit.digitValue()));
-        }
-    }
-
-    // Start draws one Random(10) per position, and the value r stands for the digit r.
-    void scriptDraw() const {
-        std::vector<int> draw;
-        for (const QChar digit : hidden_) draw.push_back(digit.digitValue());
-        vcl::testing::ScriptRandom(draw);
-    }
-
-    TButton *digitKey(int digit) const {
-        TButton *const keys[] = {form_.btn0, form_.btn1, form_.btn2, form_.btn3, form_.btn4,
-                                 form_.btn5, form_.btn6, form_.btn7, form_.btn8, form_.btn9};
-        return keys[digit];
-    }
-
-    TForm1 &form_;
-    QString hidden_;
-};
 
 // Distinct 4-digit guesses made only of 1, 2, 4, 6, 8 and 9: each misses 0375 with 0-0.
 QStringList missesOf0375(int count) {
@@ -173,13 +68,13 @@ void GameTest::workedExample() {
     QCOMPARE(form.pnlHit->text(), u"1"_s);
     QCOMPARE(form.pnlBlow->text(), u"2"_s);
     QCOMPARE(form.lblData1->text(), u"1350  (1-2) "_s);
-    for (int row = 2; row <= 10; ++row) QCOMPARE(historyRow(form, row)->text(), QString());
+    for (int row = 2; row <= 10; ++row) QCOMPARE(HistoryRow(form, row)->text(), QString());
     QCOMPARE(form.lblCount->text(), countLine(2));
     QCOMPARE(form.lblKekka->text(), kStartLine);
     for (int position = 1; position <= 4; ++position)
-        QCOMPARE(guessPanel(form, position)->text(), QString());
+        QCOMPARE(GuessPanel(form, position)->text(), QString());
     for (int position = 5; position <= 7; ++position)
-        QCOMPARE(guessPanel(form, position)->text(), kOutOfLevel);
+        QCOMPARE(GuessPanel(form, position)->text(), kOutOfLevel);
     QVERIFY(playing);
     QCOMPARE(tryNo, 2);
     QCOMPARE(inputPos, 1);
@@ -252,11 +147,11 @@ void GameTest::ring() {
     for (int attempt = 1; attempt <= attempts; ++attempt)
         expected[(attempt - 1) % 10 + 1] =
             zeroScoreRow(guesses[attempt - 1], lapMarks[(attempt - 1) / 10]);
-    for (int row = 1; row <= 10; ++row) QCOMPARE(historyRow(form, row)->text(), expected[row]);
+    for (int row = 1; row <= 10; ++row) QCOMPARE(HistoryRow(form, row)->text(), expected[row]);
     QCOMPARE(form.lblCount->text(), countLine(attempts + 1));
     QCOMPARE(tryNo, attempts + 1);
     for (int position = 1; position <= 4; ++position)
-        QCOMPARE(guessPanel(form, position)->text(), QString());
+        QCOMPARE(GuessPanel(form, position)->text(), QString());
 }
 
 void GameTest::refusals_data() {
@@ -307,10 +202,10 @@ void GameTest::refusals() {
     const Player player(game.form(), hidden);
     player.play(before);
     QCOMPARE(playing, inProgress);
-    const QStringList unchanged = snapshot(game.form());
+    const QStringList unchanged = Snapshot(game.form());
 
     player.play(refused);
-    QCOMPARE(snapshot(game.form()), unchanged);
+    QCOMPARE(Snapshot(game.form()), unchanged);
 }
 
 void GameTest::winningGame_data() {
@@ -338,7 +233,7 @@ void GameTest::winningGame() {
     const QStringList guesses = misses.split(u' ', Qt::SkipEmptyParts);
     for (const QString &guess : guesses) player.play(guess + u" go"_s);
     QStringList rows;
-    for (int row = 1; row <= 10; ++row) rows << historyRow(form, row)->text();
+    for (int row = 1; row <= 10; ++row) rows << HistoryRow(form, row)->text();
 
     player.play(hidden + u" go"_s);
 
@@ -346,17 +241,17 @@ void GameTest::winningGame() {
     QCOMPARE(form.pnlHit->text(), QString::number(level));
     QCOMPARE(form.pnlBlow->text(), u"0"_s);
     for (int position = 1; position <= level; ++position)
-        QCOMPARE(guessPanel(form, position)->text(), hidden.mid(position - 1, 1));
+        QCOMPARE(GuessPanel(form, position)->text(), hidden.mid(position - 1, 1));
     for (int position = level + 1; position <= 7; ++position)
-        QCOMPARE(guessPanel(form, position)->text(), kOutOfLevel);
+        QCOMPARE(GuessPanel(form, position)->text(), kOutOfLevel);
     QCOMPARE(form.lblCount->text(), countLine(guesses.size() + 1));
     for (int row = 1; row <= 10; ++row) {
-        QCOMPARE(historyRow(form, row)->text(), rows[row - 1]);
-        QCOMPARE(historyRow(form, row)->text().isEmpty(), row > guesses.size());
+        QCOMPARE(HistoryRow(form, row)->text(), rows[row - 1]);
+        QCOMPARE(HistoryRow(form, row)->text().isEmpty(), row > guesses.size());
     }
     QCOMPARE(form.lblLevel->text(), kLevelTexts[level - 4]);
-    TMenuItem *const items[] = {form.L4, form.L5, form.L6, form.L7};
-    for (int i = 0; i < 4; ++i) QCOMPARE(items[i]->isChecked(), i + 4 == level);
+    for (int item = 4; item <= 7; ++item)
+        QCOMPARE(LevelItem(form, item)->isChecked(), item == level);
     QVERIFY(!playing);
     QCOMPARE(tryNo, guesses.size() + 1);
 }
@@ -379,12 +274,12 @@ void GameTest::giveUp() {
     game.show();
     const Player player(game.form(), hidden);
     player.play(steps);
-    QStringList expected = snapshot(game.form());
-    replaceLine(expected, u"lblKekka"_s, kGiveUpPrefix + hidden);
-    replaceLine(expected, u"playing"_s, u"0"_s);
+    QStringList expected = Snapshot(game.form());
+    ReplaceLine(expected, u"lblKekka"_s, kGiveUpPrefix + hidden);
+    ReplaceLine(expected, u"playing"_s, u"0"_s);
 
     player.play(u"kosan"_s);
-    QCOMPARE(snapshot(game.form()), expected);
+    QCOMPARE(Snapshot(game.form()), expected);
 }
 
 void GameTest::lapMarks_data() {

@@ -43,24 +43,6 @@ QString drawnDefault(const TForm1 &form) {
     return names.join(QLatin1Char(','));
 }
 
-// Types a key as the player would: into whichever control has the focus.
-void type(const QString &keys) {
-    const QKeyCombination key = QKeySequence::fromString(keys)[0];
-    QWidget *target =
-        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-    QTest::keyClick(target, key.key(), key.keyboardModifiers());
-}
-
-// Steps are key names ("Shift+Return") or "click NAME" for a mouse click on a control.
-void play(const QWidget &form, const QStringList &steps) {
-    for (const QString &step : steps) {
-        if (step.startsWith(QLatin1String("click ")))
-            QTest::mouseClick(form.findChild<QWidget *>(step.mid(6)), Qt::LeftButton);
-        else
-            type(step);
-    }
-}
-
 // Records every button press of the window, in order.
 class PressLog {
   public:
@@ -70,23 +52,6 @@ class PressLog {
                              [this, button] { names << button->objectName(); });
     }
     QStringList names;
-};
-
-// Everything the game shows in its display cells.
-QStringList display(const TForm1 &form) {
-    QStringList cells;
-    for (auto *panel : form.findChildren<TPanel *>()) cells << panel->caption();
-    for (auto *label : form.findChildren<TLabel *>()) cells << label->caption();
-    return cells;
-}
-
-// Built like the About box: a panel that is no tab stop and one OK button, Default set.
-class TDialogForm : public TForm {
-    Q_OBJECT
-    Q_CLASSINFO("WindowDescription", ":/dialog.ui")
-
-  public:
-    using TForm::TForm;
 };
 
 }  // namespace
@@ -103,8 +68,6 @@ class KeyboardTest : public QObject {
     void enterAtStartUpChangesNothing();
     void closeKeyEndsAGameInProgress();
     void closeKeyIsNotPressedFromTheAboutBox();
-    void dialogKeys_data();
-    void dialogKeys();
     void menuKeysOpenTheMenu_data();
     void menuKeysOpenTheMenu();
 
@@ -144,7 +107,7 @@ void KeyboardTest::focusCycles() {
     showActive(game);
     QStringList seen;
     for (int i = 0; i < visited.size(); ++i) {
-        type(key);
+        vcl::testing::Type(key);
         seen << focusName();
     }
     visited.move(0, visited.size() - 1);
@@ -152,7 +115,7 @@ void KeyboardTest::focusCycles() {
 }
 
 void KeyboardTest::keysPress_data() {
-    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("steps");  // as Player plays them
     QTest::addColumn<QStringList>("pressed");
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("drawnDefault");
@@ -162,55 +125,59 @@ void KeyboardTest::keysPress_data() {
     const QString close = QStringLiteral("BitBtn1");
 
     QTest::newRow("Enter at start-up presses the one key, not Start")
-        << QStringList{QStringLiteral("Return")} << QStringList{btn1} << btn1 << btn1;
+        << QStringList{QStringLiteral("key:Return")} << QStringList{btn1} << btn1 << btn1;
     QTest::newRow("keypad Enter too")
-        << QStringList{QStringLiteral("Enter")} << QStringList{btn1} << btn1 << btn1;
+        << QStringList{QStringLiteral("key:Enter")} << QStringList{btn1} << btn1 << btn1;
     QTest::newRow("Space at start-up")
-        << QStringList{QStringLiteral("Space")} << QStringList{btn1} << btn1 << btn1;
+        << QStringList{QStringLiteral("key:Space")} << QStringList{btn1} << btn1 << btn1;
     for (const char *held : {"Shift", "Ctrl", "Alt"})
         QTest::addRow("%s+Enter presses nothing", held)
-            << QStringList{QStringLiteral("%1+Return").arg(QLatin1String(held))} << QStringList{}
-            << btn1 << btn1;
+            << QStringList{QStringLiteral("key:%1+Return").arg(QLatin1String(held))}
+            << QStringList{} << btn1 << btn1;
     QTest::newRow("after a click on Back, Enter presses Back again")
-        << QStringList{QStringLiteral("click btnModoru"), QStringLiteral("Return")}
+        << QStringList{QStringLiteral("click:btnModoru"), QStringLiteral("key:Return")}
         << QStringList{back, back} << back << back;
     QTest::newRow("after a click on Start, Space presses Start again")
-        << QStringList{QStringLiteral("click btnStart"), QStringLiteral("Space")}
+        << QStringList{QStringLiteral("click:btnStart"), QStringLiteral("key:Space")}
         << QStringList{start, start} << start << start;
     QTest::newRow("a click on a panel leaves the focus where it was")
-        << QStringList{QStringLiteral("click btn5"), QStringLiteral("click pnlHit")}
+        << QStringList{QStringLiteral("click:btn5"), QStringLiteral("click:pnlHit")}
         << QStringList{QStringLiteral("btn5")} << QStringLiteral("btn5") << QStringLiteral("btn5");
     QTest::newRow("arrowed onto a panel, Enter presses Start")
-        << QStringList{QStringLiteral("click btn0"), QStringLiteral("Right"),
-                       QStringLiteral("Return")}
+        << QStringList{QStringLiteral("click:btn0"), QStringLiteral("key:Right"),
+                       QStringLiteral("key:Return")}
         << QStringList{QStringLiteral("btn0"), start} << QStringLiteral("pnlHit") << start;
     QTest::newRow("on a panel, Shift+Enter and Space press nothing")
-        << QStringList{QStringLiteral("Left"), QStringLiteral("Shift+Return"),
-                       QStringLiteral("Space")}
+        << QStringList{QStringLiteral("key:Left"), QStringLiteral("key:Shift+Return"),
+                       QStringLiteral("key:Space")}
         << QStringList{} << QStringLiteral("Panel4") << start;
     QTest::newRow("Tab from a panel goes on to the next button")
-        << QStringList{QStringLiteral("click btn0"), QStringLiteral("Right"),
-                       QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Tab")}
+        << QStringList{QStringLiteral("click:btn0"), QStringLiteral("key:Right"),
+                       QStringLiteral("key:Right"), QStringLiteral("key:Right"),
+                       QStringLiteral("key:Tab")}
         << QStringList{QStringLiteral("btn0")} << back << back;
     QTest::newRow("Shift+Tab from a panel goes back to the button before it")
-        << QStringList{QStringLiteral("click btnModoru"), QStringLiteral("Left"),
-                       QStringLiteral("Shift+Tab")}
+        << QStringList{QStringLiteral("click:btnModoru"), QStringLiteral("key:Left"),
+                       QStringLiteral("key:Shift+Tab")}
         << QStringList{back} << QStringLiteral("btn0") << QStringLiteral("btn0");
     for (const char *typed : {"C", "Shift+C", "Alt+C", "Shift+Alt+C"})
         QTest::addRow("%s presses the close button", typed)
-            << QStringList{QLatin1String(typed)} << QStringList{close} << QString() << btn1;
-    QTest::newRow("C from a panel too") << QStringList{QStringLiteral("Left"), QStringLiteral("C")}
-                                        << QStringList{close} << QString() << start;
+            << QStringList{QStringLiteral("key:") + QLatin1String(typed)} << QStringList{close}
+            << QString() << btn1;
+    QTest::newRow("C from a panel too")
+        << QStringList{QStringLiteral("key:Left"), QStringLiteral("key:C")} << QStringList{close}
+        << QString() << start;
     QTest::newRow("Space on the focused close button")
-        << QStringList{QStringLiteral("Shift+Tab"), QStringLiteral("Shift+Tab"),
-                       QStringLiteral("Space")}
+        << QStringList{QStringLiteral("key:Shift+Tab"), QStringLiteral("key:Shift+Tab"),
+                       QStringLiteral("key:Space")}
         << QStringList{close} << QString() << close;
     QTest::newRow("Ctrl+C presses nothing")
-        << QStringList{QStringLiteral("Ctrl+C")} << QStringList{} << btn1 << btn1;
+        << QStringList{QStringLiteral("key:Ctrl+C")} << QStringList{} << btn1 << btn1;
     QTest::newRow("Escape, digits and other letters press nothing")
-        << QStringList{QStringLiteral("Esc"),     QStringLiteral("1"),    QStringLiteral("5"),
-                       QStringLiteral("0"),       QStringLiteral("A"),    QStringLiteral("S"),
-                       QStringLiteral("Shift+G"), QStringLiteral("Alt+F")}
+        << QStringList{QStringLiteral("key:Esc"),     QStringLiteral("key:1"),
+                       QStringLiteral("key:5"),       QStringLiteral("key:0"),
+                       QStringLiteral("key:A"),       QStringLiteral("key:S"),
+                       QStringLiteral("key:Shift+G"), QStringLiteral("key:Alt+F")}
         << QStringList{} << btn1 << btn1;
 }
 
@@ -222,7 +189,7 @@ void KeyboardTest::keysPress() {
     GameFixture game;
     showActive(game);
     PressLog log(game.form());
-    play(game.form(), steps);
+    Player(game.form()).play(steps.join(QLatin1Char(' ')));
     const QStringList pressedAtOnce = log.names;
     QTest::qWait(150);  // a button pressed by Qt's own mnemonic would come this late
     QCOMPARE(log.names, pressed);
@@ -235,9 +202,9 @@ void KeyboardTest::keysPress() {
 void KeyboardTest::enterAtStartUpChangesNothing() {
     GameFixture game;
     showActive(game);
-    const QStringList before = display(game.form());
-    type(QStringLiteral("Return"));
-    QCOMPARE(display(game.form()), before);
+    const QStringList before = DisplayCells(game.form());
+    vcl::testing::Type(QStringLiteral("Return"));
+    QCOMPARE(DisplayCells(game.form()), before);
     QVERIFY(!playing);
 }
 
@@ -248,7 +215,7 @@ void KeyboardTest::closeKeyEndsAGameInProgress() {
     click(game.form().btn3);
     QVERIFY(playing);
     QSignalSpy ending(qApp, &QCoreApplication::aboutToQuit);
-    QTimer::singleShot(0, [] { type(QStringLiteral("Shift+C")); });
+    QTimer::singleShot(0, [] { vcl::testing::Type(QStringLiteral("Shift+C")); });
     QTimer::singleShot(2000, qApp, &QCoreApplication::quit);  // only if the key failed
     QElapsedTimer clock;
     clock.start();
@@ -267,7 +234,7 @@ void KeyboardTest::closeKeyIsNotPressedFromTheAboutBox() {
     QTimer::singleShot(0, [&] {
         QVERIFY(QTest::qWaitForWindowActive(AboutBox));
         for (const char *typed : {"C", "Shift+C", "Alt+C", "Return", "Esc"})
-            type(QLatin1String(typed));
+            vcl::testing::Type(QLatin1String(typed));
         QTest::qWait(150);
         aboutStayedOpen = AboutBox->isVisible();
         AboutBox->ModalResult = 1;
@@ -276,46 +243,6 @@ void KeyboardTest::closeKeyIsNotPressedFromTheAboutBox() {
     QVERIFY(aboutStayedOpen);
     QCOMPARE(log.names, QStringList{});
     QVERIFY(game.form().isVisible());
-}
-
-void KeyboardTest::dialogKeys_data() {
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<int>("modalResult");  // 0: the dialog is still open
-    QTest::newRow("Enter presses OK") << QStringList{QStringLiteral("Return")} << 1;
-    QTest::newRow("keypad Enter") << QStringList{QStringLiteral("Enter")} << 1;
-    QTest::newRow("Space on the focused OK") << QStringList{QStringLiteral("Space")} << 1;
-    QTest::newRow("Tab stays on OK, the only tab stop")
-        << QStringList{QStringLiteral("Tab"), QStringLiteral("Return")} << 1;
-    QTest::newRow("arrowed onto the panel, Enter presses the default OK")
-        << QStringList{QStringLiteral("Left"), QStringLiteral("Return")} << 1;
-    for (const char *held : {"Shift", "Ctrl", "Alt"})
-        QTest::addRow("%s+Enter does nothing", held)
-            << QStringList{QStringLiteral("%1+Return").arg(QLatin1String(held))} << 0;
-    QTest::newRow("Escape does nothing: no cancel button")
-        << QStringList{QStringLiteral("Esc")} << 0;
-    QTest::newRow("letters and digits do nothing")
-        << QStringList{QStringLiteral("O"), QStringLiteral("K"), QStringLiteral("1")} << 0;
-}
-
-void KeyboardTest::dialogKeys() {
-    QFETCH(QStringList, steps);
-    QFETCH(int, modalResult);
-    GameFixture game;
-    TDialogForm *dialog = nullptr;
-    Application->CreateForm(dialog);
-    QString firstFocus;
-    int resultAfterKeys = -1;
-    QTimer::singleShot(0, [&] {
-        if (QTest::qWaitForWindowActive(dialog)) firstFocus = focusName();
-        play(*dialog, steps);
-        QTest::qWait(20);
-        resultAfterKeys = dialog->modalResult();
-        if (resultAfterKeys == 0) dialog->ModalResult = 2;
-    });
-    const int returned = dialog->ShowModal();
-    QCOMPARE(firstFocus, QStringLiteral("OKButton"));
-    QCOMPARE(resultAfterKeys, modalResult);
-    QCOMPARE(returned, modalResult == 0 ? 2 : modalResult);
 }
 
 void KeyboardTest::menuKeysOpenTheMenu_data() {
@@ -333,7 +260,7 @@ void KeyboardTest::menuKeysOpenTheMenu() {
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     } else {
-        type(key);
+        vcl::testing::Type(key);
     }
     QTRY_VERIFY(game.form().File1->isVisible());
     QCOMPARE(game.form().MainMenu1->activeAction(), game.form().File1->menuAction());

@@ -7,68 +7,26 @@
 
 namespace {
 
-QList<TPanel *> guessPanels(TForm1 &f) {
-    return {f.pnl1, f.pnl2, f.pnl3, f.pnl4, f.pnl5, f.pnl6, f.pnl7};
-}
-
-QList<TLabel *> historyRows(TForm1 &f) {
-    return {f.lblData1, f.lblData2, f.lblData3, f.lblData4, f.lblData5,
-            f.lblData6, f.lblData7, f.lblData8, f.lblData9, f.lblData10};
-}
-
-QList<TMenuItem *> levelItems(TForm1 &f) { return {f.L4, f.L5, f.L6, f.L7}; }
-
-QList<bool> checkMarks(TForm1 &f) {
+QList<bool> checkMarks(const TForm1 &f) {
     QList<bool> marks;
-    for (TMenuItem *item : levelItems(f)) marks << item->isChecked();
+    for (int level = 4; level <= 7; ++level) marks << LevelItem(f, level)->isChecked();
     return marks;
 }
 
-QStringList guessCaptions(TForm1 &f) {
+QStringList guessCaptions(const TForm1 &f) {
     QStringList captions;
-    for (TPanel *panel : guessPanels(f)) captions << panel->caption();
+    for (int position = 1; position <= 7; ++position)
+        captions << GuessPanel(f, position)->caption();
     return captions;
 }
 
-template <class Array>
-QString listed(const Array &values) {
-    QStringList texts;
-    for (const auto &value : values) texts << QVariant(value).toString();
-    return texts.join(QLatin1Char(','));
+// Everything the player sees, the whole game state and the draws the generator still holds.
+QStringList snapshot(const TForm1 &f) {
+    return Snapshot(f)
+           << QStringLiteral("draws waiting=%1").arg(vcl::testing::ScriptedRandomLeft());
 }
 
-// Everything the player sees and the whole game state, one line each, so that a comparison
-// names what changed.
-QStringList snapshot(TForm1 &f) {
-    QStringList lines;
-    const QList<QLabel *> cells = {f.pnl1,     f.pnl2,     f.pnl3,     f.pnl4,     f.pnl5,
-                                   f.pnl6,     f.pnl7,     f.pnlHit,   f.pnlBlow,  f.lblCount,
-                                   f.lblKekka, f.lblLevel, f.lblData1, f.lblData2, f.lblData3,
-                                   f.lblData4, f.lblData5, f.lblData6, f.lblData7, f.lblData8,
-                                   f.lblData9, f.lblData10};
-    for (QLabel *cell : cells) lines << cell->objectName() + QLatin1Char('=') + cell->text();
-    lines << QStringLiteral("marks=") + listed(checkMarks(f));
-    lines << QStringLiteral("digitCount=%1 playing=%2 inputPos=%3 tryNo=%4 hit=%5 blow=%6")
-                 .arg(digitCount)
-                 .arg(playing)
-                 .arg(inputPos)
-                 .arg(tryNo)
-                 .arg(hitCount)
-                 .arg(blowCount);
-    lines << QStringLiteral("answer=") + listed(answerDigits);
-    lines << QStringLiteral("guess=") + listed(guessDigits);
-    lines << QStringLiteral("pool=") + listed(digitPool);
-    lines << QStringLiteral("answerTexts=") + listed(answerTexts);
-    lines << QStringLiteral("guessTexts=") + listed(guessTexts);
-    lines << QStringLiteral("draws waiting=%1").arg(vcl::testing::ScriptedRandomLeft());
-    return lines;
-}
-
-QAbstractButton *digitKey(TForm1 &f, int digit) {
-    return f.findChild<QAbstractButton *>(QStringLiteral("btn%1").arg(digit));
-}
-
-void chooseLevel(TForm1 &f, int level) { levelItems(f)[level - 4]->trigger(); }
+void chooseLevel(const TForm1 &f, int level) { LevelItem(f, level)->trigger(); }
 
 // Starts a game whose hidden number is 1, 2, … up to the level.
 void startWithAscendingNumber(TForm1 &f) {
@@ -82,7 +40,7 @@ void startWithAscendingNumber(TForm1 &f) {
 // give-up.
 void playMissThenGiveUp(TForm1 &f) {
     startWithAscendingNumber(f);
-    for (int digit = digitCount; digit >= 1; --digit) click(digitKey(f, digit));
+    for (int digit = digitCount; digit >= 1; --digit) click(DigitKey(f, digit));
     click(f.btnGO);
     QVERIFY(!f.lblData1->caption().isEmpty());
     click(f.btnKosan);
@@ -138,7 +96,7 @@ void NewGameTest::levelAfterAGame() {
     TForm1 &f = game.form();
     chooseLevel(f, 7);
     startWithAscendingNumber(f);
-    for (int digit = 1; digit <= 7; ++digit) click(digitKey(f, digit));
+    for (int digit = 1; digit <= 7; ++digit) click(DigitKey(f, digit));
     click(f.btnGO);
     QVERIFY(!playing);
     QStringList before = snapshot(f);
@@ -149,12 +107,12 @@ void NewGameTest::levelAfterAGame() {
     QCOMPARE(guessCaptions(f), panels);
     QCOMPARE(f.lblLevel->caption(), kLevelTexts[level - 4]);
     QCOMPARE(checkMarks(f), marks);
-    QCOMPARE(levelItems(f)[level - 4]->text(), kLevelTexts[level - 4]);
+    QCOMPARE(LevelItem(f, level)->text(), kLevelTexts[level - 4]);
     // Nothing else moves: the lines that differ are exactly those of the level.
     const QStringList after = snapshot(f);
     for (int i = 0; i < before.size(); ++i)
         if (before[i] != after[i])
-            QVERIFY2(QRegularExpression(QStringLiteral("^(pnl\\d|lblLevel|marks|digitCount)"))
+            QVERIFY2(QRegularExpression(QStringLiteral("^(pnl\\d|lblLevel|L\\d|digitCount)="))
                          .match(after[i])
                          .hasMatch(),
                      qPrintable(after[i]));
@@ -199,11 +157,10 @@ void NewGameTest::startResetsTheDisplay() {
 
     const QString noDigits[] = {{}, {}, {}, {}, {}, {}, {}};
     for (int position = 1; position <= 7; ++position)
-        QCOMPARE(guessPanels(f)[position - 1]->caption(),
-                 position <= level ? QString() : kOutOfLevel);
+        QCOMPARE(GuessPanel(f, position)->caption(), position <= level ? QString() : kOutOfLevel);
     QCOMPARE(f.pnlHit->caption(), QString());
     QCOMPARE(f.pnlBlow->caption(), QString());
-    for (TLabel *row : historyRows(f)) QCOMPARE(row->caption(), QString());
+    for (int row = 1; row <= 10; ++row) QCOMPARE(HistoryRow(f, row)->caption(), QString());
     QCOMPARE(f.lblCount->caption(), kCountPrefix + QStringLiteral("1"));
     QCOMPARE(f.lblKekka->caption(), kStartLine);
     QCOMPARE(f.lblLevel->caption(), kLevelTexts[level - 4]);
@@ -226,7 +183,7 @@ void NewGameTest::startRefusedDuringAGame() {
     game.show();
     TForm1 &f = game.form();
     startWithAscendingNumber(f);
-    for (int digit : {5, 6, 7, 8}) click(digitKey(f, digit));
+    for (int digit : {5, 6, 7, 8}) click(DigitKey(f, digit));
     click(f.btnGO);
     click(f.btn9);
     vcl::testing::ScriptRandom({9, 8, 7, 6});

@@ -21,6 +21,7 @@
 #include <set>
 
 #include "fixture.h"
+#include "game_texts.h"
 
 namespace {
 
@@ -32,14 +33,7 @@ constexpr quint64 kDefaultSeed = 20240508;
 constexpr int kMarathonAttempts = 2'300;
 constexpr long kEventsBetweenMarathons = 80'000;
 
-const QString kStartLine = QStringLiteral(" ＳＴＡＲＴ ! !");
-const QString kCountPrefix = QStringLiteral("Count : ");
-const QString kWinPrefix = QStringLiteral("正解!! ");
-const QString kGiveUpPrefix = QStringLiteral("残念!! ");
 const QString kScoreOpen = QStringLiteral("  (");
-const QString kOutOfLevel = QStringLiteral("×");
-const QString kLevelTexts[] = {QStringLiteral("４桁"), QStringLiteral("５桁"),
-                               QStringLiteral("６桁"), QStringLiteral("７桁")};
 
 QString digitText(int digit) { return QString(QChar(u'0' + digit)); }
 
@@ -70,29 +64,8 @@ QString historyRow(const QString &digits, int hits, int blows, int attempt) {
 
 int rowOf(int attempt) { return attempt % 10 == 0 ? 10 : attempt % 10; }
 
-// ---- The game's own state, read after each event
-
-struct GameState {
-    int level, inputPos, tryNo, hits, blows;
-    unsigned char playingByte;
-    int guess[7], answer[7];
-    QString guessTexts[7], answerTexts[7];
-
-    bool playing() const { return playingByte != 0; }
-    bool evaluated() const { return !guessTexts[0].isEmpty(); }
-
-    static GameState read() {
-        GameState s{::digitCount, ::inputPos, ::tryNo, ::hitCount, ::blowCount, 0, {}, {}, {}, {}};
-        std::memcpy(&s.playingByte, &::playing, 1);
-        for (int i = 0; i < 7; ++i) {
-            s.guess[i] = ::guessDigits[i];
-            s.answer[i] = ::answerDigits[i];
-            s.guessTexts[i] = ::guessTexts[i];
-            s.answerTexts[i] = ::answerTexts[i];
-        }
-        return s;
-    }
-};
+// A guess has been evaluated since the last Start: its digits are texts.
+bool evaluated(const GameState &s) { return !s.guessTexts[0].isEmpty(); }
 
 // ---- The reference: the game's rules, written again from scratch
 
@@ -222,19 +195,19 @@ bool distinctDigits(const int *cells, int count) {
 }
 
 void checkInvariants(const GameState &before, const GameState &s, int gameLevel, Failures &f) {
-    f.expect(s.level >= 4 && s.level <= 7,
-             [&] { return QStringLiteral("digitCount %1").arg(s.level); });
+    f.expect(s.digitCount >= 4 && s.digitCount <= 7,
+             [&] { return QStringLiteral("digitCount %1").arg(s.digitCount); });
     f.expect(s.playingByte <= 1,
              [&] { return QStringLiteral("playing byte %1").arg(s.playingByte); });
     if (before.playing() && s.playing())
-        f.expect(s.level == before.level,
+        f.expect(s.digitCount == before.digitCount,
                  [&] { return QStringLiteral("level changed during a game"); });
     if (s.playing()) {
-        f.expect(distinctDigits(s.answer, s.level),
+        f.expect(distinctDigits(s.answerDigits, s.digitCount),
                  [&] { return QStringLiteral("hidden number not distinct"); });
-        f.expect(s.inputPos >= 1 && s.inputPos <= s.level + 1,
+        f.expect(s.inputPos >= 1 && s.inputPos <= s.digitCount + 1,
                  [&] { return QStringLiteral("inputPos %1").arg(s.inputPos); });
-        f.expect(distinctDigits(s.guess, s.inputPos - 1),
+        f.expect(distinctDigits(s.guessDigits, s.inputPos - 1),
                  [&] { return QStringLiteral("guess not distinct"); });
         f.expect(s.tryNo >= 1, [&] { return QStringLiteral("tryNo %1").arg(s.tryNo); });
         f.expect(s.tryNo == before.tryNo || s.tryNo == before.tryNo + 1 || s.tryNo == 1, [&] {
@@ -243,32 +216,33 @@ void checkInvariants(const GameState &before, const GameState &s, int gameLevel,
     }
     if (!before.playing() && !s.playing()) {
         bool kept = s.inputPos == before.inputPos && s.tryNo == before.tryNo &&
-                    s.hits == before.hits && s.blows == before.blows;
-        for (int i = 0; i < 7; ++i) kept = kept && s.guess[i] == before.guess[i];
+                    s.hitCount == before.hitCount && s.blowCount == before.blowCount;
+        for (int i = 0; i < 7; ++i) kept = kept && s.guessDigits[i] == before.guessDigits[i];
         f.expect(kept, [&] { return QStringLiteral("state changed outside a game"); });
     }
     if (gameLevel == 0) return;
     for (int i = 0; i < 7; ++i) {
-        f.expect(s.answerTexts[i] == (i < gameLevel ? digitText(s.answer[i]) : QString()), [&] {
-            return QStringLiteral("answerTexts[%1] is \"%2\"").arg(i).arg(s.answerTexts[i]);
-        });
+        f.expect(
+            s.answerTexts[i] == (i < gameLevel ? digitText(s.answerDigits[i]) : QString()), [&] {
+                return QStringLiteral("answerTexts[%1] is \"%2\"").arg(i).arg(s.answerTexts[i]);
+            });
         if (i >= gameLevel)
             f.expect(s.guessTexts[i].isEmpty(),
                      [&] { return QStringLiteral("guessTexts[%1] set").arg(i); });
         else
-            f.expect(s.guessTexts[i].isEmpty() == !s.evaluated(), [&] {
+            f.expect(s.guessTexts[i].isEmpty() == !evaluated(s), [&] {
                 return QStringLiteral("guessTexts[%1] is \"%2\"").arg(i).arg(s.guessTexts[i]);
             });
     }
-    if (s.evaluated()) {
-        f.expect(s.hits >= 0 && s.blows >= 0 && s.hits + s.blows <= gameLevel,
-                 [&] { return QStringLiteral("score %1-%2").arg(s.hits).arg(s.blows); });
+    if (evaluated(s)) {
+        f.expect(s.hitCount >= 0 && s.blowCount >= 0 && s.hitCount + s.blowCount <= gameLevel,
+                 [&] { return QStringLiteral("score %1-%2").arg(s.hitCount).arg(s.blowCount); });
     }
 }
 
 void checkAgainstReference(const GameState &s, const Reference &r, Failures &f) {
-    f.expect(s.level == r.level, [&] {
-        return QStringLiteral("digitCount %1, expected %2").arg(s.level).arg(r.level);
+    f.expect(s.digitCount == r.level, [&] {
+        return QStringLiteral("digitCount %1, expected %2").arg(s.digitCount).arg(r.level);
     });
     f.expect(s.playing() == r.playing,
              [&] { return QStringLiteral("playing is %1").arg(s.playing()); });
@@ -279,16 +253,16 @@ void checkAgainstReference(const GameState &s, const Reference &r, Failures &f) 
     f.expect(s.tryNo == r.tryNo,
              [&] { return QStringLiteral("tryNo %1, expected %2").arg(s.tryNo).arg(r.tryNo); });
     for (int p = 0; p < r.gameLevel; ++p)
-        f.expect(s.answer[p] == r.answer[p],
+        f.expect(s.answerDigits[p] == r.answer[p],
                  [&] { return QStringLiteral("hidden digit %1 differs").arg(p + 1); });
     for (int p = 0; p < r.inputPos - 1; ++p)
-        f.expect(s.guess[p] == r.guess[p],
+        f.expect(s.guessDigits[p] == r.guess[p],
                  [&] { return QStringLiteral("guess digit %1 differs").arg(p + 1); });
     if (!r.anyEvaluation) return;
-    f.expect(s.hits == r.hits && s.blows == r.blows, [&] {
+    f.expect(s.hitCount == r.hits && s.blowCount == r.blows, [&] {
         return QStringLiteral("score %1-%2, expected %3-%4")
-            .arg(s.hits)
-            .arg(s.blows)
+            .arg(s.hitCount)
+            .arg(s.blowCount)
             .arg(r.hits)
             .arg(r.blows);
     });
@@ -305,44 +279,39 @@ QString joinedDigits(const QString (&texts)[7]) {
 }
 
 void checkDisplay(const TForm1 &form, const GameState &s, const Reference &r, Failures &f) {
-    TPanel *const panels[] = {form.pnl1, form.pnl2, form.pnl3, form.pnl4,
-                              form.pnl5, form.pnl6, form.pnl7};
     for (int p = 1; p <= 7; ++p) {
         QString wanted = kOutOfLevel;
-        if (p <= s.level)
-            wanted = r.panelsShowGuess && p < s.inputPos ? digitText(s.guess[p - 1]) : QString();
-        f.expectText(panels[p - 1]->caption(), wanted, "a guess panel");
+        if (p <= s.digitCount)
+            wanted =
+                r.panelsShowGuess && p < s.inputPos ? digitText(s.guessDigits[p - 1]) : QString();
+        f.expectText(GuessPanel(form, p)->caption(), wanted, "a guess panel");
     }
-    f.expectText(form.lblLevel->caption(), kLevelTexts[s.level - 4], "lblLevel");
-    TMenuItem *const items[] = {form.L4, form.L5, form.L6, form.L7};
-    for (int i = 0; i < 4; ++i)
-        f.expect(items[i]->checked() == (i + 4 == s.level) &&
-                     items[i]->isChecked() == (i + 4 == s.level),
-                 [&] { return QStringLiteral("check mark of the %1-digit item").arg(i + 4); });
+    f.expectText(form.lblLevel->caption(), kLevelTexts[s.digitCount - 4], "lblLevel");
+    for (int level = 4; level <= 7; ++level)
+        f.expect(LevelItem(form, level)->checked() == (level == s.digitCount) &&
+                     LevelItem(form, level)->isChecked() == (level == s.digitCount),
+                 [&] { return QStringLiteral("check mark of the %1-digit item").arg(level); });
 
-    const bool scored = r.started && s.evaluated();
-    f.expectText(form.pnlHit->caption(), scored ? decimal(s.hits) : QString(), "pnlHit");
-    f.expectText(form.pnlBlow->caption(), scored ? decimal(s.blows) : QString(), "pnlBlow");
+    const bool scored = r.started && evaluated(s);
+    f.expectText(form.pnlHit->caption(), scored ? decimal(s.hitCount) : QString(), "pnlHit");
+    f.expectText(form.pnlBlow->caption(), scored ? decimal(s.blowCount) : QString(), "pnlBlow");
     f.expectText(form.lblCount->caption(), r.started ? kCountPrefix + decimal(s.tryNo) : QString(),
                  "lblCount");
     QString result;
     if (r.started && s.playing())
         result = kStartLine;
     else if (r.started)
-        result = (scored && s.hits == r.gameLevel ? kWinPrefix : kGiveUpPrefix) +
+        result = (scored && s.hitCount == r.gameLevel ? kWinPrefix : kGiveUpPrefix) +
                  joinedDigits(s.answerTexts);
     f.expectText(form.lblKekka->caption(), result, "lblKekka");
 
-    TLabel *const rows[] = {form.lblData1, form.lblData2, form.lblData3, form.lblData4,
-                            form.lblData5, form.lblData6, form.lblData7, form.lblData8,
-                            form.lblData9, form.lblData10};
-    const bool lastEvaluationMissed = scored && s.tryNo > 1 && s.hits < r.gameLevel;
+    const bool lastEvaluationMissed = scored && s.tryNo > 1 && s.hitCount < r.gameLevel;
     if (lastEvaluationMissed)
-        f.expectText(rows[rowOf(s.tryNo - 1) - 1]->caption(),
-                     historyRow(joinedDigits(s.guessTexts), s.hits, s.blows, s.tryNo - 1),
+        f.expectText(HistoryRow(form, rowOf(s.tryNo - 1))->caption(),
+                     historyRow(joinedDigits(s.guessTexts), s.hitCount, s.blowCount, s.tryNo - 1),
                      "the row of the last miss");
     for (int row = 0; row < 10; ++row)
-        f.expectText(rows[row]->caption(), r.rows[row], "a history row");
+        f.expectText(HistoryRow(form, row + 1)->caption(), r.rows[row], "a history row");
 }
 
 // ---- Events
@@ -521,7 +490,7 @@ void Session::run() {
     nextPlan();
     while (!failed_ && !finished()) {
         const Event e = nextEvent();
-        const GameState before = GameState::read();
+        const GameState before = GameState::Read();
         const std::vector<Action> expected = candidates(e);
         const std::vector<int> draw = scriptDraw();
         perform(e);
@@ -614,29 +583,29 @@ Event Session::noiseEvent() {
 }
 
 void Session::chooseTarget() {
-    const GameState s = GameState::read();
+    const GameState s = GameState::Read();
     plan_.targetAttempt = s.tryNo;
     const bool winNow = plan_.type != Plan::GiveUp && s.tryNo > plan_.misses;
     if (winNow) {
-        std::copy(s.answer, s.answer + 7, plan_.target);
+        std::copy(s.answerDigits, s.answerDigits + 7, plan_.target);
         return;
     }
     std::vector<int> digits = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     do {
         std::shuffle(digits.begin(), digits.end(), rng_);
-    } while (std::equal(digits.begin(), digits.begin() + s.level, s.answer));
+    } while (std::equal(digits.begin(), digits.begin() + s.digitCount, s.answerDigits));
     std::copy(digits.begin(), digits.begin() + 7, plan_.target);
 }
 
 // Plays the plan's game by the shortest way, with some noise in between.
 Event Session::directedEvent() {
-    const GameState s = GameState::read();
+    const GameState s = GameState::Read();
     if (!s.playing()) {
         if (plan_.begun) {
             nextPlan();
             return nextEvent();
         }
-        if (s.level != plan_.level) return {Kind::LevelItem, plan_.level};
+        if (s.digitCount != plan_.level) return {Kind::LevelItem, plan_.level};
         plan_.begun = true;
         return {Kind::Button, kStart};
     }
@@ -646,8 +615,9 @@ Event Session::directedEvent() {
     if (plan_.type == Plan::GiveUp && s.tryNo > plan_.misses) return {Kind::Button, kGiveUp};
     if (plan_.targetAttempt != s.tryNo) chooseTarget();
     for (int p = 0; p < s.inputPos - 1; ++p)
-        if (s.guess[p] != plan_.target[p]) return {Kind::Button, kBack};
-    if (s.inputPos <= s.level) return {Kind::Button, digitButton(plan_.target[s.inputPos - 1])};
+        if (s.guessDigits[p] != plan_.target[p]) return {Kind::Button, kBack};
+    if (s.inputPos <= s.digitCount)
+        return {Kind::Button, digitButton(plan_.target[s.inputPos - 1])};
     return {Kind::Button, kGo};
 }
 
@@ -714,13 +684,11 @@ void Session::perform(const Event &e) {
         case Kind::Key:
             return QTest::keyClick(f.windowHandle(), keys()[e.index].key,
                                    keys()[e.index].modifiers);
-        case Kind::LevelItem: {
-            TMenuItem *const items[] = {f.L4, f.L5, f.L6, f.L7};
+        case Kind::LevelItem:
             if (openMenu(f.File1, f.MainMenu1, f.File1->menuAction()) &&
                 openMenu(f.N1, f.File1, f.N1->menuAction()))
-                chooseMenuEntry(f.N1, items[e.index - 4]);
+                chooseMenuEntry(f.N1, LevelItem(f, e.index));
             return;
-        }
         case Kind::ExitItem:
             if (openMenu(f.File1, f.MainMenu1, f.File1->menuAction()))
                 chooseMenuEntry(f.File1, f.Exit1);
@@ -739,26 +707,17 @@ void Session::perform(const Event &e) {
     }
 }
 
-bool sameState(const GameState &a, const GameState &b) {
-    bool same = a.level == b.level && a.inputPos == b.inputPos && a.tryNo == b.tryNo &&
-                a.hits == b.hits && a.blows == b.blows && a.playingByte == b.playingByte;
-    for (int i = 0; i < 7; ++i)
-        same = same && a.guess[i] == b.guess[i] && a.answer[i] == b.answer[i] &&
-               a.guessTexts[i] == b.guessTexts[i] && a.answerTexts[i] == b.answerTexts[i];
-    return same;
-}
-
 bool Session::afterEvent(const Event &e, const GameState &before, const std::vector<int> &draw,
                          const std::vector<Action> &expected) {
     recent_.push_back(describe(e));
     if (recent_.size() > 30) recent_.pop_front();
-    const GameState s = GameState::read();
+    const GameState s = GameState::Read();
     const bool mayClose = std::any_of(expected.begin(), expected.end(),
                                       [](const Action &a) { return a.op == Op::Close; });
     if (!form().isVisible()) {
         if (!mayClose)
             fail(QStringLiteral("the window closed"));
-        else if (!sameState(before, s))
+        else if (!(before == s))
             fail(QStringLiteral("closing changed the game state"));
         if (failed_) return false;
         ++closes_;
@@ -771,7 +730,7 @@ bool Session::afterEvent(const Event &e, const GameState &before, const std::vec
         return false;
     }
     Failures why;
-    checkInvariants(before, s, s.playing() ? s.level : reference_.gameLevel, why);
+    checkInvariants(before, s, s.playing() ? s.digitCount : reference_.gameLevel, why);
     std::optional<Reference> matched;
     QString mismatch;
     for (const Action &action : expected) {
@@ -797,7 +756,8 @@ bool Session::afterEvent(const Event &e, const GameState &before, const std::vec
     }
     if (before.playing() && !s.playing()) {
         longestGame_ = std::max(longestGame_, s.tryNo);
-        (s.evaluated() && s.hits == s.level ? levelsWon_ : levelsGivenUp_).insert(s.level);
+        (evaluated(s) && s.hitCount == s.digitCount ? levelsWon_ : levelsGivenUp_)
+            .insert(s.digitCount);
         if (plan_.type == Plan::Marathon && s.tryNo > kMarathonAttempts) ++marathonsDone_;
     }
     return true;

@@ -14,7 +14,6 @@
 
 #include "fixture.h"
 #include "game_texts.h"
-#include "vcl/formreader.h"
 
 namespace {
 
@@ -156,13 +155,9 @@ int tabRank(QWidget *control) {
     return -1;
 }
 
-// A main window read from its description alone: no OnCreate, no show.
+// A main window built from its description alone: no OnCreate, no show.
 class DescribedWindow {
   public:
-    DescribedWindow() {
-        read_ = vcl::ReadWindowDescription(&form_, QStringLiteral(":/src/main.ui"));
-    }
-    bool read() const { return read_; }
     TForm1 &form() { return form_; }
     QWidget *find(const char *name) {
         return form_.findChild<QWidget *>(QString::fromLatin1(name));
@@ -170,7 +165,6 @@ class DescribedWindow {
 
   private:
     TForm1 form_;
-    bool read_ = false;
 };
 
 QString text(const char *utf8) { return QString::fromUtf8(utf8); }
@@ -198,11 +192,12 @@ class WindowTest : public QObject {
     void everyCaptionHasItsGlyphs();
 };
 
+// A binding or setting the generated code cannot make is reported as a warning.
 void WindowTest::descriptionReadsWithoutWarning() {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     GameFixture game;
     DescribedWindow described;
-    QVERIFY(described.read());
+    QVERIFY(described.find("btn1"));
 }
 
 void WindowTest::controls_data() {
@@ -303,7 +298,7 @@ void WindowTest::formSettings() {
     GameFixture game;
     TForm1 &form = game.form();
     QCOMPARE(form.windowTitle(), kTitle);
-    QCOMPARE(form.DesignedFrame(), QRect(55, 50, 705, 542));
+    QCOMPARE(vcl::testing::DesignedFrame(form), QRect(55, 50, 705, 542));
     QCOMPARE(form.font().family(), kWindowFont);
     QCOMPARE(form.font().pixelSize(), 12);
     // Sizeable, with the desktop's usual title bar: nothing customised away.
@@ -311,8 +306,7 @@ void WindowTest::formSettings() {
     QVERIFY(!form.windowFlags().testFlag(Qt::FramelessWindowHint));
     QVERIFY(form.minimumSize().width() < 705 && form.maximumSize().width() > 705);
     QCOMPARE(form.menuBar(), form.MainMenu1);
-    QCOMPARE(dominantColour(rendering(form.ClientArea())),
-             colourNamed(QStringLiteral("clBtnFace")));
+    QCOMPARE(dominantColour(rendering(form.ClientArea)), colourNamed(QStringLiteral("clBtnFace")));
 }
 
 void WindowTest::iconIsSixteenOpaqueColours() {
@@ -455,7 +449,7 @@ void WindowTest::smallerWindowScrollsAndControlsStay() {
     form.showMaximized();
     for (const ControlRow &row : kControls)
         QCOMPARE(form.findChild<QWidget *>(text(row.name))->geometry(), row.geometry);
-    QCOMPARE(form.ClientArea()->pos(), QPoint(0, 0));
+    QCOMPARE(form.ClientArea->pos(), QPoint(0, 0));
 }
 
 void WindowTest::appearanceAfterStartUp() {

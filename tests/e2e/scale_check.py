@@ -1,9 +1,16 @@
 """Compares the main window at scale factor 2 with factor 1: every checked control at twice its
 place and size, its key colours where they belong, the close glyph pixel-doubled, not blurred.
-usage: scale_check.py SHOT_AT_1.png SHOT_AT_2.png bbclose.xpm"""
+The controls' places come from the window description.
+usage: scale_check.py SHOT_AT_1.png SHOT_AT_2.png bbclose.xpm [main.ui]"""
+import os
 import re
 import subprocess
 import sys
+
+from uiplaces import places
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PLACE = places(sys.argv[4] if len(sys.argv) > 4 else os.path.join(HERE, "../../src/main.ui"))
 
 TEAL, YELLOW, BLUE, MAROON = (0, 128, 128), (255, 255, 0), (0, 0, 255), (128, 0, 0)
 FAILURES = []
@@ -41,12 +48,13 @@ def palette_of(xpm_path):
 
 
 def client_origin(shot, scale):
-    # lblKekka is the leftmost teal, lblLevel the topmost (design x 232, y 320).
+    # lblKekka is the leftmost teal, lblLevel the topmost.
     left, top, _, _ = bounds(shot.where(TEAL))
-    return left - 232 * scale, top - 320 * scale
+    return left - PLACE["lblKekka"][0] * scale, top - PLACE["lblLevel"][1] * scale
 
 
-def design_box(origin, scale, x, y, w, h):
+def design_box(origin, scale, name):
+    x, y, w, h = PLACE[name]
     return (origin[0] + x * scale, origin[1] + y * scale,
             origin[0] + (x + w) * scale, origin[1] + (y + h) * scale)
 
@@ -55,22 +63,23 @@ def check_layout(shot, scale):
     origin = client_origin(shot, scale)
     teal = bounds(shot.where(TEAL))
     # The teal reaches to lblLevel's right edge and lblKekka's bottom edge.
-    check(teal[2] - origin[0] == 633 * scale - 1, f"x{scale}: lblLevel right edge {teal}")
-    check(teal[3] - origin[1] == 465 * scale - 1, f"x{scale}: lblKekka bottom edge {teal}")
-    level = design_box(origin, scale, 584, 320, 49, 33)
+    level = design_box(origin, scale, "lblLevel")
+    result = design_box(origin, scale, "lblKekka")
+    check(teal[2] + 1 == level[2], f"x{scale}: lblLevel right edge {teal}")
+    check(teal[3] + 1 == result[3], f"x{scale}: lblKekka bottom edge {teal}")
     check(shot.at(level[0], level[1]) == TEAL and shot.at(level[2] - 1, level[3] - 1) == TEAL,
           f"x{scale}: lblLevel box corners teal")
     check(len(shot.where(YELLOW, level)) > 20 * scale * scale, f"x{scale}: yellow level text")
     for position in (5, 6, 7):
-        panel = design_box(origin, scale, 232 + 8 + 48 * (position - 1), 328, 41, 65)
+        panel = design_box(origin, scale, f"pnl{position}")
         check(len(shot.where(BLUE, panel)) > 10 * scale * scale, f"x{scale}: blue × {position}")
-    check(len(shot.where(MAROON, design_box(origin, scale, 259, 86, 54, 51))) > 30 * scale,
+    check(len(shot.where(MAROON, design_box(origin, scale, "btn1"))) > 30 * scale,
           f"x{scale}: maroon １")
     return origin
 
 
 def glyph(shot, origin, scale, palette):
-    button = design_box(origin, scale, 592, 416, 89, 41)
+    button = design_box(origin, scale, "BitBtn1")
     points = [(x, y) for y in range(button[1], button[3]) for x in range(button[0], button[2])
               if shot.at(x, y) in palette - {(0, 0, 0), (255, 255, 255), (192, 192, 192),
                                              (128, 128, 128)}]

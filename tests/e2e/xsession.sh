@@ -13,17 +13,27 @@ xsession_stop() {
     # A process this shell has already reaped may have handed its PID to someone else. Any step
     # may find its process already gone, which is no reason to stop tearing down, even under -e.
     for pid in "${XS_PIDS[@]}"; do { xs_is_child "$pid" && kill "$pid"; } 2>/dev/null || true; done
+    # One that does not end when asked is ended for good, so tearing down cannot hang.
+    xs_until 10 xs_children_ended_ ||
+        for pid in "${XS_PIDS[@]}"; do { xs_is_child "$pid" && kill -9 "$pid"; } 2>/dev/null || true; done
     for pid in "${XS_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     XS_PIDS=()
     [ -z "${XS_TMP:-}" ] || rm -rf "$XS_TMP" || true
     return 0
 }
 
+# Whether PID is a child of this shell (of this subshell, where called in one), not yet reaped.
 xs_is_child() {
     local stat
     stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
     set -- ${stat##*) }  # the fields after the command name; the second is the parent's PID
-    [ "$2" = "$$" ]
+    [ "$2" = "$BASHPID" ] && [ "$1" != Z ]
+}
+
+xs_children_ended_() {
+    local pid
+    for pid in "${XS_PIDS[@]}"; do xs_is_child "$pid" && return 1; done
+    return 0
 }
 
 xs_now_ms() { echo $((${EPOCHREALTIME/[.,]/} / 1000)); }

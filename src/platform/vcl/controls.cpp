@@ -1,10 +1,11 @@
 #include "vcl/controls.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "vcl/forms.h"
 #include "vcl/graphics.h"
+#include "vcl/modal.h"
 #include "vcl/pixelart.h"
 
 namespace {
@@ -12,9 +13,9 @@ namespace {
 // One-pixel 3-D edge: light above and left, shadow below and right (swapped when lowered).
 // Filled as whole pixels rather than stroked, so at a fractional screen scale each edge keeps
 // exactly its share of the box and a control beside it never paints over part of it.
-void drawBevel(QPainter &painter, QRect &rect, const QString &bevel, const QPalette &palette) {
-    if (bevel != QLatin1String("bvRaised") && bevel != QLatin1String("bvLowered")) return;
-    const bool raised = bevel == QLatin1String("bvRaised");
+void drawBevel(QPainter &painter, QRect &rect, TPanel::TBevelCut bevel, const QPalette &palette) {
+    if (bevel == TPanel::bvNone) return;
+    const bool raised = bevel == TPanel::bvRaised;
     const QColor topLeft = palette.color(raised ? QPalette::Light : QPalette::Dark);
     const QColor bottomRight = palette.color(raised ? QPalette::Dark : QPalette::Light);
     painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), topLeft);
@@ -46,9 +47,9 @@ int TCaptionCell::fontHeight() const { return font().pixelSize(); }
 
 void TCaptionCell::setFontHeight(const int &pixels) { vcl::SetFontHeight(this, pixels); }
 
-void TCaptionCell::setFontColor(const QString &name) {
-    fontColor_ = name;
-    vcl::SetPaletteColor(this, QPalette::WindowText, name);
+void TCaptionCell::setFontColor(vcl::TColor color) {
+    fontColor_ = color;
+    vcl::SetPaletteColor(this, QPalette::WindowText, color);
 }
 
 // ---- TLabel
@@ -70,10 +71,20 @@ void TLabel::changeEvent(QEvent *event) {
     if (event->type() == QEvent::FontChange) fitToText_();
 }
 
+bool TLabel::event(QEvent *event) {
+    if (event->type() == QEvent::Show) {
+        shown_ = true;
+        fitToText_();
+    }
+    return TCaptionCell::event(event);
+}
+
 // The "&" marks are not drawn, so they take no room; the height is the character height the
 // font was asked for, which is what the layouts were drawn with.
 void TLabel::fitToText_() {
-    if (!autoSize_) return;
+    // Measuring loads the font at its size, which costs: a label is first fitted when it is
+    // shown, so a window built hidden at start-up pays for its fonts when it first opens.
+    if (!autoSize_ || !shown_) return;
     const QFontMetrics metrics(font());
     const int width = metrics.size(Qt::TextSingleLine | Qt::TextShowMnemonic, text()).width();
     const int height = font().pixelSize() > 0 ? font().pixelSize() : metrics.height();
@@ -82,10 +93,10 @@ void TLabel::fitToText_() {
 
 // A label without a colour of its own paints its parent's background (a panel's face inside a
 // panel); one with a colour paints that colour, whatever it stands on.
-void TLabel::setColor(const QString &name) {
-    color_ = name;
+void TLabel::setColor(vcl::TColor color) {
+    color_ = color;
     setBackgroundRole(QPalette::Window);
-    vcl::SetPaletteColor(this, QPalette::Window, name);
+    vcl::SetPaletteColor(this, QPalette::Window, color);
 }
 
 void TLabel::paintEvent(QPaintEvent *) {
@@ -102,12 +113,12 @@ TPanel::TPanel(QWidget *parent) : TCaptionCell(parent) {
     setBackgroundRole(QPalette::Button);
 }
 
-void TPanel::setBevelOuter(const QString &bevel) {
+void TPanel::setBevelOuter(TBevelCut bevel) {
     bevelOuter_ = bevel;
     update();
 }
 
-void TPanel::setBevelInner(const QString &bevel) {
+void TPanel::setBevelInner(TBevelCut bevel) {
     bevelInner_ = bevel;
     update();
 }
@@ -131,14 +142,15 @@ int TButton::fontHeight() const { return font().pixelSize(); }
 
 void TButton::setFontHeight(const int &pixels) { vcl::SetFontHeight(this, pixels); }
 
-void TButton::setFontColor(const QString &name) {
-    fontColor_ = name;
-    vcl::SetPaletteColor(this, QPalette::ButtonText, name);
+void TButton::setFontColor(vcl::TColor color) {
+    fontColor_ = color;
+    vcl::SetPaletteColor(this, QPalette::ButtonText, color);
 }
 
 void TButton::click_() {
-    if (modalResult_ != 0)
-        if (auto *form = qobject_cast<TForm *>(window())) form->ModalResult = modalResult_;
+    if (modalResult_ != vcl::mrNone)
+        if (vcl::ModalShowing *showing = vcl::ModalShowing::Of(this))
+            showing->SetResult(modalResult_);
     emit OnClick(this);
 }
 
@@ -146,25 +158,31 @@ void TButton::click_() {
 
 TBitBtn::TBitBtn(QWidget *parent) : TButton(parent) {}
 
-void TBitBtn::setKind(const QString &kind) {
+void TBitBtn::setKind(TBitBtnKind kind) {
     kind_ = kind;
-    if (kind != QLatin1String("bkClose")) return;
+    if (kind != bkClose) return;
     setCaption(QStringLiteral("閉じる(&C)"));
     setIcon(vcl::PixelArtIcon(QStringLiteral(":/resources/bbclose.xpm")));
     setIconSize(QSize(18, 18));
-    connect(this, &TButton::OnClick, this, [this] {
-        if (auto *form = qobject_cast<TForm *>(window())) form->Close();
-    });
+    connect(this, &TButton::OnClick, this, [this] { window()->close(); });
 }
 
 // ---- TImage
 
 TImage::TImage(QWidget *parent) : QLabel(parent) {}
 
-void TImage::setPicture(const QPixmap &picture) {
-    picture_ = picture;
-    setPixmap(picture);
+void TImage::setPicture(const QString &file) {
+    file_ = file;
+    read_ = false;
     update();
+}
+
+QPixmap TImage::picture() const {
+    if (!read_) {
+        picture_ = file_.isEmpty() ? QPixmap() : QPixmap(file_);
+        read_ = true;
+    }
+    return picture_;
 }
 
 void TImage::setStretch(bool stretch) {
@@ -173,11 +191,12 @@ void TImage::setStretch(bool stretch) {
 }
 
 void TImage::paintEvent(QPaintEvent *) {
-    if (picture_.isNull()) return;
+    const QPixmap shown = picture();
+    if (shown.isNull()) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (stretch_)
-        painter.drawPixmap(rect(), picture_);
+        painter.drawPixmap(rect(), shown);
     else
-        painter.drawPixmap(0, 0, picture_);
+        painter.drawPixmap(0, 0, shown);
 }

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "vcl/graphics.h"
 #include "vcl/property.h"
 #include "vcl/sysutils.h"
 
@@ -15,10 +16,12 @@ class TCaptionCell : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
-    Q_PROPERTY(QString FontColor READ fontColor WRITE setFontColor)
+    Q_PROPERTY(vcl::TColor FontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(bool Announce READ announce WRITE setAnnounce)
 
   public:
+    using enum vcl::TColor;
+
     explicit TCaptionCell(QWidget *parent = nullptr);
 
     TProperty<TCaptionCell, String> Caption{this, &TCaptionCell::caption,
@@ -28,8 +31,8 @@ class TCaptionCell : public QLabel {
     void setCaption(const String &caption);
     int fontHeight() const;
     void setFontHeight(const int &pixels);
-    QString fontColor() const { return fontColor_; }
-    void setFontColor(const QString &name);
+    vcl::TColor fontColor() const { return fontColor_; }
+    void setFontColor(vcl::TColor color);
     // Whether a screen reader is told each caption assigned to this cell.
     bool announce() const { return announce_; }
     void setAnnounce(bool announce) { announce_ = announce; }
@@ -42,25 +45,26 @@ class TCaptionCell : public QLabel {
     virtual void captionChanged() {}
 
   private:
-    QString fontColor_;
+    vcl::TColor fontColor_ = clDefault;
     bool announce_ = false;
 };
 
 // A caption on an opaque box: painted from the top-left corner on one line, clipped, with "&"
 // underlining the character after it ("&&" shows one "&"). With AutoSize (on unless the
-// description turns it off) the box follows its text: as wide as the caption, as high as the
-// font's character height. WordWrap breaks a caption too long for its box onto more lines.
+// description turns it off) the box follows its text, from its first showing on: as wide as the
+// caption, as high as the font's character height. WordWrap breaks a caption too long for its box
+// onto more lines.
 class TLabel : public TCaptionCell {
     Q_OBJECT
-    Q_PROPERTY(QString Color READ color WRITE setColor)
+    Q_PROPERTY(vcl::TColor Color READ color WRITE setColor)
     Q_PROPERTY(bool AutoSize READ autoSize WRITE setAutoSize)
     Q_PROPERTY(bool WordWrap READ wordWrap WRITE setWordWrap)
 
   public:
     explicit TLabel(QWidget *parent = nullptr);
 
-    QString color() const { return color_; }
-    void setColor(const QString &name);
+    vcl::TColor color() const { return color_; }
+    void setColor(vcl::TColor color);
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize);
     bool wordWrap() const { return wordWrap_; }
@@ -70,35 +74,41 @@ class TLabel : public TCaptionCell {
     void captionChanged() override { fitToText_(); }
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
 
   private:
     void fitToText_();
 
-    QString color_;
+    vcl::TColor color_ = clDefault;
     bool autoSize_ = true;
+    bool shown_ = false;
     bool wordWrap_ = false;
 };
 
 // A raised box with its caption centred both ways; it may hold other controls.
 class TPanel : public TCaptionCell {
     Q_OBJECT
-    Q_PROPERTY(QString BevelOuter READ bevelOuter WRITE setBevelOuter)
-    Q_PROPERTY(QString BevelInner READ bevelInner WRITE setBevelInner)
+    Q_PROPERTY(TBevelCut BevelOuter READ bevelOuter WRITE setBevelOuter)
+    Q_PROPERTY(TBevelCut BevelInner READ bevelInner WRITE setBevelInner)
 
   public:
+    // A one-pixel edge: none, sunken (shadow above and left) or raised (light above and left).
+    enum TBevelCut { bvNone, bvLowered, bvRaised };
+    Q_ENUM(TBevelCut)
+
     explicit TPanel(QWidget *parent = nullptr);
 
-    QString bevelOuter() const { return bevelOuter_; }
-    void setBevelOuter(const QString &bevel);
-    QString bevelInner() const { return bevelInner_; }
-    void setBevelInner(const QString &bevel);
+    TBevelCut bevelOuter() const { return bevelOuter_; }
+    void setBevelOuter(TBevelCut bevel);
+    TBevelCut bevelInner() const { return bevelInner_; }
+    void setBevelInner(TBevelCut bevel);
 
   protected:
     void paintEvent(QPaintEvent *event) override;
 
   private:
-    QString bevelOuter_ = QStringLiteral("bvRaised");
-    QString bevelInner_ = QStringLiteral("bvNone");
+    TBevelCut bevelOuter_ = bvRaised;
+    TBevelCut bevelInner_ = bvNone;
 };
 
 // The desktop's push button. A click, by mouse or key, fires OnClick and hands the button's
@@ -107,10 +117,12 @@ class TButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(int FontHeight READ fontHeight WRITE setFontHeight)
-    Q_PROPERTY(QString FontColor READ fontColor WRITE setFontColor)
+    Q_PROPERTY(vcl::TColor FontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(int ModalResult READ modalResult WRITE setModalResult)
 
   public:
+    using enum vcl::TColor;
+
     explicit TButton(QWidget *parent = nullptr);
 
     TProperty<TButton, String> Caption{this, &TButton::caption, &TButton::setCaption};
@@ -119,8 +131,8 @@ class TButton : public QPushButton {
     void setCaption(const String &caption) { setText(caption); }
     int fontHeight() const;
     void setFontHeight(const int &pixels);
-    QString fontColor() const { return fontColor_; }
-    void setFontColor(const QString &name);
+    vcl::TColor fontColor() const { return fontColor_; }
+    void setFontColor(vcl::TColor color);
     int modalResult() const { return modalResult_; }
     void setModalResult(const int &result) { modalResult_ = result; }
 
@@ -130,38 +142,43 @@ class TButton : public QPushButton {
   private:
     void click_();
 
-    QString fontColor_;
+    vcl::TColor fontColor_ = clDefault;
     int modalResult_ = 0;
 };
 
 // A push button whose kind brings its caption, glyph and action. The only kind the game
-// uses is "bkClose": "閉じる(&C)" beside a doorway glyph, closing the window it stands on.
+// uses is bkClose: "閉じる(&C)" beside a doorway glyph, closing the window it stands on.
 class TBitBtn : public TButton {
     Q_OBJECT
-    Q_PROPERTY(QString Kind READ kind WRITE setKind)
+    Q_PROPERTY(TBitBtnKind Kind READ kind WRITE setKind)
 
   public:
+    enum TBitBtnKind { bkCustom, bkClose };
+    Q_ENUM(TBitBtnKind)
+
     explicit TBitBtn(QWidget *parent = nullptr);
 
-    QString kind() const { return kind_; }
-    void setKind(const QString &kind);
+    TBitBtnKind kind() const { return kind_; }
+    void setKind(TBitBtnKind kind);
 
   private:
-    QString kind_ = QStringLiteral("bkCustom");
+    TBitBtnKind kind_ = bkCustom;
 };
 
 // A picture, drawn at its own size or stretched over the whole box, never smoothed, so pixel
-// art stays sharp at any screen scale.
+// art stays sharp at any screen scale. It is named by its file and read when first needed, so a
+// window built hidden pays for it when it first opens.
 class TImage : public QLabel {
     Q_OBJECT
-    Q_PROPERTY(QPixmap Picture READ picture WRITE setPicture)
+    Q_PROPERTY(QString Picture READ pictureFile WRITE setPicture)
     Q_PROPERTY(bool Stretch READ stretch WRITE setStretch)
 
   public:
     explicit TImage(QWidget *parent = nullptr);
 
-    QPixmap picture() const { return picture_; }
-    void setPicture(const QPixmap &picture);
+    QString pictureFile() const { return file_; }
+    void setPicture(const QString &file);
+    QPixmap picture() const;
     bool stretch() const { return stretch_; }
     void setStretch(bool stretch);
 
@@ -169,6 +186,8 @@ class TImage : public QLabel {
     void paintEvent(QPaintEvent *event) override;
 
   private:
-    QPixmap picture_;
+    QString file_;
+    mutable QPixmap picture_;
+    mutable bool read_ = false;
     bool stretch_ = false;
 };

@@ -23,6 +23,17 @@ class TMenuItem : public QAction {
   public:
     explicit TMenuItem(QObject *parent = nullptr);
 
+    // Takes the place of a plain action that uic built from a description, in every menu that
+    // holds it, with its name, text and settings, and binds OnClick to `handler`. `built` is
+    // pointed at the new item, which is returned.
+    template <class Receiver>
+    static TMenuItem *Replacing(QAction *&built, Receiver *receiver,
+                                void (Receiver::*handler)(TObject *)) {
+        TMenuItem *item = replacing_(built);
+        QObject::connect(item, &TMenuItem::OnClick, receiver, handler);
+        return item;
+    }
+
     TProperty<TMenuItem, String> Caption{this, &TMenuItem::caption, &TMenuItem::setCaption};
     TProperty<TMenuItem, bool> Checked{this, &TMenuItem::checked, &TMenuItem::setCheckedMark};
 
@@ -35,6 +46,7 @@ class TMenuItem : public QAction {
     void OnClick(TObject *Sender);
 
   private:
+    static TMenuItem *replacing_(QAction *&built);
     void chosen_();
 
     bool checked_ = false;

@@ -5,11 +5,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 
 #include "vcl/controls.h"
-#include "vcl/forms.h"
 
 namespace vcl {
 
@@ -25,7 +25,8 @@ bool canTakeFocus(const QWidget *widget, const QWidget *form) {
 
 }  // namespace
 
-FormKeyboard::FormKeyboard(TForm *form) : QObject(form), form_(form) {
+FormKeyboard::FormKeyboard(QMainWindow *form, const QWidget *clientArea)
+    : QObject(form), form_(form), clientArea_(clientArea) {
     collectStops_();
     keepFocusOffTheRest_();
     drawDefault_(nullptr);
@@ -40,7 +41,7 @@ FormKeyboard::FormKeyboard(TForm *form) : QObject(form), form_(form) {
 void FormKeyboard::collectStops_() {
     for (QWidget *widget = form_->nextInFocusChain(); widget && widget != form_;
          widget = widget->nextInFocusChain()) {
-        const bool onWindow = widget->parentWidget() == form_->ClientArea();
+        const bool onWindow = widget->parentWidget() == clientArea_;
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
             stops_.append({widget, true, onWindow});
             buttons_.append(button);

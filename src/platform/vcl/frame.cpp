@@ -1,6 +1,8 @@
-#include "vcl/desktopframe.h"
+#include "vcl/frame.h"
 
 #include <QGuiApplication>
+#include <QShowEvent>
+#include <QWidget>
 #include <QWindow>
 
 #if ZOLVENDA_HAVE_XCB
@@ -67,7 +69,8 @@ std::optional<QPoint> insideOnScreen(xcb_connection_t *connection, xcb_window_t 
 
 }  // namespace
 
-std::optional<DesktopFrame> FrameOf(QWindow *window) {
+std::optional<DesktopFrame> FrameOf(const QWidget *widget) {
+    QWindow *window = widget->windowHandle();
     if (!window || !window->handle()) return std::nullopt;
 #if ZOLVENDA_HAVE_XCB
     if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
@@ -85,6 +88,41 @@ std::optional<DesktopFrame> FrameOf(QWindow *window) {
     }
 #endif
     return frameQtReports(window);
+}
+
+FrameWatcher::FrameWatcher(QWidget *window) : QObject(window), window_(window) {
+    window->installEventFilter(this);
+}
+
+void FrameWatcher::check_() {
+    if (const std::optional<DesktopFrame> frame = FrameOf(window_)) framed(*frame);
+}
+
+bool FrameWatcher::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == window_) {
+        switch (event->type()) {
+            case QEvent::Show:
+                showing(*static_cast<QShowEvent *>(event));
+                // The desktop frames a window before it first draws it; that may move nothing,
+                // so the widget hears of it only through its native window.
+                if (window_->windowHandle()) window_->windowHandle()->installEventFilter(this);
+                check_();
+                break;
+            case QEvent::Hide:
+                hidden();
+                break;
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::WindowActivate:
+                check_();
+                break;
+            default:
+                break;
+        }
+    } else if (watched == window_->windowHandle() && event->type() == QEvent::Expose) {
+        check_();
+    }
+    return false;
 }
 
 }  // namespace vcl

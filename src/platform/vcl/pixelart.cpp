@@ -62,6 +62,8 @@ class PixelArtIconEngine : public QIconEngine {
 
 }  // namespace
 
-QIcon PixelArtIcon(const QString &path) { return QIcon(new PixelArtIconEngine(QPixmap(path))); }
+QIcon PixelArtIcon(const QString &path) { return PixelArtIcon(QPixmap(path)); }
+
+QIcon PixelArtIcon(const QPixmap &picture) { return QIcon(new PixelArtIconEngine(picture)); }
 
 }  // namespace vcl

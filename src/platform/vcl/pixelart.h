@@ -9,5 +9,6 @@ namespace vcl {
 
 // An icon of the picture in `path` (any image Qt reads, typically XPM).
 QIcon PixelArtIcon(const QString &path);
+QIcon PixelArtIcon(const QPixmap &picture);
 
 }  // namespace vcl

@@ -9,9 +9,9 @@
 
 class QAbstractButton;
 class QKeyEvent;
+class QMainWindow;
 class QPushButton;
 class QWidget;
-class TForm;
 
 namespace vcl {
 
@@ -19,8 +19,9 @@ class FormKeyboard : public QObject {
     Q_OBJECT
 
   public:
-    // Takes the form's controls as its description built them; the form owns the keyboard.
-    explicit FormKeyboard(TForm *form);
+    // Takes the form's controls as its description built them, the tab order included; the
+    // form owns the keyboard. The arrow keys reach the controls placed on `clientArea`.
+    FormKeyboard(QMainWindow *form, const QWidget *clientArea);
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,7 +46,8 @@ class FormKeyboard : public QObject {
     void drawDefault_(QWidget *focused);
     QAbstractButton *acceleratedButton_(const QKeyEvent *event) const;
 
-    TForm *form_;
+    QMainWindow *form_;
+    const QWidget *clientArea_;
     QList<Stop> stops_;
     QList<QPushButton *> buttons_;
     QPushButton *defaultButton_ = nullptr;

@@ -1,0 +1,58 @@
+#include "vcl/application.h"
+
+#include <QApplication>
+#include <QFont>
+
+#include "vcl/accessibility.h"
+#include "vcl/graphics.h"
+
+TApplication *Application = nullptr;
+
+namespace {
+// The game takes no command-line arguments: Qt is handed the program name alone.
+int qtArgc = 1;
+char *qtArgv[] = {nullptr, nullptr};
+}  // namespace
+
+TApplication::TApplication(int &argc, char **argv) {
+    Application = this;
+    vcl::InstallAccessibility();
+    if (QCoreApplication::instance()) return;
+    static char fallbackName[] = "zolvenda";
+    qtArgv[0] = argc > 0 && argv && argv[0] ? argv[0] : fallbackName;
+    // A desktop at 125 % or 150 % gets exactly that: Qt would otherwise be free to round the
+    // factor, and the window's design would no longer be its logical pixels.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    qt_ = std::make_unique<QApplication>(qtArgc, qtArgv);
+}
+
+TApplication::~TApplication() {
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
+    forms_.clear();
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() {
+    vcl::RegisterFontSubstitutes();
+    QFont font(QString::fromUtf16(vcl::kWindowFontFamily));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+}
+
+// The program is known by its main form's icon; closing that form ends the program.
+void TApplication::adopt_(TForm *form) {
+    forms_.push_back(form);
+    if (mainForm_) return;
+    mainForm_ = form;
+    QApplication::setWindowIcon(form->windowIcon());
+    connect(form, &TForm::Closed, this, &TApplication::Terminate);
+}
+
+void TApplication::Run() {
+    if (!mainForm_) return;
+    mainForm_->show();
+    QApplication::exec();
+}
+
+void TApplication::Terminate() { QCoreApplication::quit(); }

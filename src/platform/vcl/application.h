@@ -1,0 +1,44 @@
+// The program's application object: it owns every form and runs the event loop.
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+#include "vcl/forms.h"
+
+class QApplication;
+
+class TApplication : public QObject {
+    Q_OBJECT
+
+  public:
+    TApplication(int &argc, char **argv);
+    ~TApplication() override;
+
+    // Sets up what every window shares: the Japanese window font.
+    void Initialize();
+
+    // Builds a form of class T into `reference`; the first form created is the main form.
+    template <class T>
+    void CreateForm(T *&reference) {
+        reference = new T();
+        adopt_(reference);
+        reference->AfterConstruction();
+    }
+
+    // Shows the main form and handles input until the program is asked to end.
+    void Run();
+    void Terminate();
+    TForm *MainForm() const { return mainForm_; }
+
+  private:
+    void adopt_(TForm *form);
+
+    std::unique_ptr<QApplication> qt_;
+    std::vector<TForm *> forms_;
+    TForm *mainForm_ = nullptr;
+};
+
+extern TApplication *Application;

@@ -1,0 +1,94 @@
+#include "vcl/forms.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QScrollArea>
+
+#include "vcl/accessibility.h"
+#include "vcl/centring.h"
+#include "vcl/framefit.h"
+#include "vcl/graphics.h"
+#include "vcl/keyboard.h"
+#include "vcl/modal.h"
+#include "vcl/pixelart.h"
+
+TForm::TForm(QWidget *parent) : QMainWindow(parent), modal_(new vcl::ModalShowing(this)) {}
+
+TForm::~TForm() = default;
+
+// Each of these is a room of its own; the form only puts them together.
+void TForm::AfterConstruction() {
+    placeClientArea_();
+    applyDesignedGeometry_();
+    if (clientWidth_ <= 0 && width_ > 0 && height_ > 0)
+        new vcl::FrameFitting(this, QSize(width_, height_));
+    if (position_ == poScreenCenter)
+        connect(new vcl::ScreenCentring(this), &vcl::ScreenCentring::Done, this,
+                [this] { position_ = poDesigned; });
+    new vcl::FormKeyboard(this, client_);
+    vcl::AttachAnnouncer(this);
+    emit OnCreate(this);
+}
+
+// The controls keep their places whatever the window's size; when the window is smaller
+// than they need, scroll bars bring the rest into view.
+void TForm::placeClientArea_() {
+    client_ = takeCentralWidget();
+    if (!client_) client_ = new QWidget;
+    const QRect extent = client_->childrenRect();
+    client_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("ClientScroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    // Only the controls take the keyboard focus, never the area that holds them.
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setWidgetResizable(true);
+    scroller_->setWidget(client_);
+    setCentralWidget(scroller_);
+}
+
+// Until the desktop has framed the window, a designed outer size is its inside (see
+// FrameFitting).
+void TForm::applyDesignedGeometry_() {
+    if (clientWidth_ > 0 && clientHeight_ > 0) {
+        const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+        resize(clientWidth_, clientHeight_ + menuHeight);
+    } else if (width_ > 0 && height_ > 0) {
+        resize(width_, height_);
+    }
+    if (borderStyle_ == bsDialog) setFixedSize(size());
+    move(left_, top_);
+}
+
+void TForm::Close() { close(); }
+
+void TForm::closeEvent(QCloseEvent *event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) emit Closed();
+}
+
+int TForm::ShowModal() { return modal_->Show(); }
+
+int TForm::modalResult() const { return modal_->Result(); }
+
+void TForm::setModalResult(const int &result) { modal_->SetResult(result); }
+
+int TForm::fontHeight() const { return font().pixelSize(); }
+
+void TForm::setFontHeight(const int &pixels) { vcl::SetFontHeight(this, pixels); }
+
+void TForm::setIcon(const QPixmap &icon) {
+    icon_ = icon;
+    setWindowIcon(vcl::PixelArtIcon(icon));
+}
+
+void TForm::setBorderStyle(TFormBorderStyle style) {
+    borderStyle_ = style;
+    if (style != bsDialog) return;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    // A dialog frame carries no icon. Qt would lend it the program's, so it gets an empty one.
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    setWindowIcon(QIcon(blank));
+}

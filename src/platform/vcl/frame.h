@@ -1,0 +1,52 @@
+// What the desktop's frame around a window is, and where it stands. The window system tells us
+// some time after the window is first shown; a room that needs it derives from FrameWatcher and
+// hears of it in framed().
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QPoint>
+
+#include <optional>
+
+class QShowEvent;
+class QWidget;
+
+namespace vcl {
+
+struct DesktopFrame {
+    QMargins margins;  // how thick the frame is on each side
+    QPoint topLeft;    // where its outer top-left corner is on the screen
+};
+
+// The frame around the top-level `window` now, or nothing while the desktop has not framed it.
+// On X11 both come from the window manager's _NET_FRAME_EXTENTS and the X server's own idea of
+// where the window is: what Qt 6.4 itself reports may, while the window is being framed, be a
+// frame with its sides mixed up, or the place the window was asked to go to rather than where
+// it went.
+std::optional<DesktopFrame> FrameOf(const QWidget *window);
+
+class FrameWatcher : public QObject {
+    Q_OBJECT
+
+  public:
+    // Watches `window`, which owns the watcher.
+    explicit FrameWatcher(QWidget *window);
+
+  protected:
+    QWidget *window() const { return window_; }
+    // Each time the frame may have become known or changed, once it is known.
+    virtual void framed(const DesktopFrame &frame) = 0;
+    // Before the window is shown, so that a move lands before it is mapped.
+    virtual void showing(const QShowEvent &) {}
+    virtual void hidden() {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void check_();
+
+    QWidget *window_;
+};
+
+}  // namespace vcl

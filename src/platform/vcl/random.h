@@ -1,0 +1,19 @@
+// The generator behind Randomize and Random.
+#pragma once
+
+#include <random>
+
+namespace vcl {
+
+class RandomGenerator {
+  public:
+    // Reseeds from the clock.
+    void Reseed();
+    // A uniformly drawn integer in 0 .. range - 1; 0 when range is not positive.
+    int Below(int range);
+
+  private:
+    std::mt19937 engine_;
+};
+
+}  // namespace vcl

@@ -1,0 +1,11 @@
+// Randomize and Random as the program has them: straight from the generator.
+#include "vcl/random.h"
+#include "vcl/sysutils.h"
+
+namespace {
+vcl::RandomGenerator generator;
+}  // namespace
+
+void Randomize() { generator.Reseed(); }
+
+int Random(int range) { return generator.Below(range); }
