@@ -24,7 +24,8 @@ game_start() {
     XS_PIDS+=("$GAME")
     WIN=$(xsession_wait_window "$GAME" "$GAME_TITLE") || {
         if kill -0 "$GAME" 2>/dev/null; then
-            echo "FAIL: no main window after $XS_TIMEOUT s" >&2
+            echo "FAIL: no main window after $XS_TIMEOUT s; the game's windows:" >&2
+            game_describe_windows_ >&2
         else
             wait "$GAME"
             echo "FAIL: the game ended with exit code $? before its main window appeared:" >&2
@@ -33,6 +34,24 @@ game_start() {
         return 1
     }
     xsession_wait_active "$WIN" || { echo "FAIL: the main window never became active" >&2; return 1; }
+}
+
+# What a test that found no window can tell of the game's windows, and where the game was.
+game_describe_windows_() {
+    local id
+    for id in $(xdotool search --pid "$GAME" 2>/dev/null); do
+        echo "window $id: $(xwininfo -id "$id" 2>/dev/null | grep -E 'Map State|geometry' | tr -s ' \n' ' ')"
+        xprop -id "$id" _NET_WM_NAME WM_STATE _NET_WM_STATE 2>/dev/null | sed 's/^/    /'
+    done
+    command -v gdb >/dev/null && gdb -p "$GAME" -batch -ex 'thread apply all bt 12' 2>/dev/null |
+        grep -E '^(Thread|#)'
+    if [ -n "${XS_WM:-}" ] && kill -0 "$XS_WM" 2>/dev/null; then
+        echo "the window manager is running:"
+        command -v gdb >/dev/null && gdb -p "$XS_WM" -batch -ex 'bt 12' 2>/dev/null | grep -E '^#'
+    else
+        echo "the window manager has ended"
+    fi
+    cat "$XS_TMP/openbox.log" 2>/dev/null
 }
 
 # game_locate: once the window is painted, sets CX, CY, the screen point of the client area's

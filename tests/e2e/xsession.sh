@@ -9,6 +9,12 @@ XS_PIDS=()
 XS_TIMEOUT=${XS_TIMEOUT:-30}
 
 xsession_stop() {
+    xsession_stop_processes_
+    [ -z "${XS_TMP:-}" ] || rm -rf "$XS_TMP" || true
+    return 0
+}
+
+xsession_stop_processes_() {
     local pid
     # A process this shell has already reaped may have handed its PID to someone else. Any step
     # may find its process already gone, which is no reason to stop tearing down, even under -e.
@@ -18,8 +24,6 @@ xsession_stop() {
         for pid in "${XS_PIDS[@]}"; do { xs_is_child "$pid" && kill -9 "$pid"; } 2>/dev/null || true; done
     for pid in "${XS_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     XS_PIDS=()
-    [ -z "${XS_TMP:-}" ] || rm -rf "$XS_TMP" || true
-    return 0
 }
 
 # Whether PID is a child of this shell (of this subshell, where called in one), not yet reaped.
@@ -49,26 +53,44 @@ xs_until() {
     done
 }
 
-xs_has_display() { [ -s "$XS_TMP/display" ]; }
-xs_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+xs_has_display() { [ -s "$XS_TMP/display" ] || ! kill -0 "$XS_XVFB" 2>/dev/null; }
+xs_wm_ready() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+        ! kill -0 "$XS_WM" 2>/dev/null
+}
 
 # xsession_start [WIDTHxHEIGHT]: Xvfb and openbox, up and ready, or a failure saying which not.
 xsession_start() {
-    local size=${1:-1024x768}
+    local size=${1:-1024x768} attempt
     XS_TMP=$(mktemp -d)
     trap xsession_stop EXIT
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$XS_TMP/display" \
-        >"$XS_TMP/xvfb.log" 2>&1 &
-    XS_PIDS+=($!)
-    xs_until "$XS_TIMEOUT" xs_has_display ||
-        { cat "$XS_TMP/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; return 1; }
-    export DISPLAY=":$(cat "$XS_TMP/display")"
-    DBUS_SESSION_BUS_ADDRESS=disabled: openbox --sm-disable >"$XS_TMP/openbox.log" 2>&1 &
-    XS_PIDS+=($!)
-    xs_until "$XS_TIMEOUT" xs_wm_ready ||
-        { cat "$XS_TMP/openbox.log" >&2; echo "FAIL: openbox did not start" >&2; return 1; }
     export QT_QPA_PLATFORM=xcb
     unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+    # A display number just given up by a server that is still going away can be handed out
+    # again, and the window manager then reaches the old server; a session that does not come
+    # up is started afresh.
+    for attempt in 1 2 3; do
+        xs_start_once_ "$size" && return 0
+        echo "the X session did not come up (attempt $attempt):" >&2
+        cat "$XS_TMP/xvfb.log" "$XS_TMP/openbox.log" >&2 2>/dev/null
+        xsession_stop_processes_
+    done
+    echo "FAIL: no X session with a window manager" >&2
+    return 1
+}
+
+xs_start_once_() {
+    : >"$XS_TMP/display"
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$XS_TMP/display" \
+        >"$XS_TMP/xvfb.log" 2>&1 &
+    XS_XVFB=$!
+    XS_PIDS+=("$XS_XVFB")
+    xs_until "$XS_TIMEOUT" xs_has_display && [ -s "$XS_TMP/display" ] || return 1
+    export DISPLAY=":$(cat "$XS_TMP/display")"
+    DBUS_SESSION_BUS_ADDRESS=disabled: openbox --sm-disable >"$XS_TMP/openbox.log" 2>&1 &
+    XS_WM=$!
+    XS_PIDS+=("$XS_WM")
+    xs_until "$XS_TIMEOUT" xs_wm_ready && kill -0 "$XS_WM" 2>/dev/null
 }
 
 # xsession_wait_window PID NAME_PATTERN: prints the id of PID's mapped X window whose name

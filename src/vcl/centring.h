@@ -4,7 +4,7 @@
 
 #include <QRect>
 
-#include "vcl/frame.h"
+#include "frame.h"
 
 namespace vcl {
 

@@ -1,12 +1,12 @@
-#include "vcl/controls.h"
+#include "controls.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "vcl/graphics.h"
-#include "vcl/modal.h"
-#include "vcl/pixelart.h"
+#include "graphics.h"
+#include "modal.h"
+#include "pixelart.h"
 
 namespace {
 

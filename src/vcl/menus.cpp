@@ -1,4 +1,4 @@
-#include "vcl/menus.h"
+#include "menus.h"
 
 TMainMenu::TMainMenu(QWidget *parent) : QMenuBar(parent) {}
 

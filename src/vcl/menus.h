@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QMenuBar>
 
-#include "vcl/property.h"
-#include "vcl/sysutils.h"
+#include "property.h"
+#include "sysutils.h"
 
 class TMainMenu : public QMenuBar {
     Q_OBJECT

@@ -1,10 +1,10 @@
-#include "vcl/accessibility.h"
+#include "accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QTimer>
 
-#include "vcl/controls.h"
+#include "controls.h"
 
 namespace vcl {
 

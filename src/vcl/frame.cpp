@@ -1,4 +1,4 @@
-#include "vcl/frame.h"
+#include "frame.h"
 
 #include <QGuiApplication>
 #include <QShowEvent>
@@ -73,8 +73,9 @@ std::optional<DesktopFrame> FrameOf(const QWidget *widget) {
     QWindow *window = widget->windowHandle();
     if (!window || !window->handle()) return std::nullopt;
 #if ZOLVENDA_HAVE_XCB
-    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_connection_t *connection = x11->connection();
+    // The offscreen platform may offer the X11 interface too, for its GLX, without a connection.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t *connection = x11 ? x11->connection() : nullptr) {
         const auto id = xcb_window_t(window->winId());
         const std::optional<QMargins> margins = frameExtents(connection, id);
         const std::optional<QPoint> inside = insideOnScreen(connection, id);

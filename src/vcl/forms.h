@@ -5,8 +5,8 @@
 #include <QMainWindow>
 #include <QPixmap>
 
-#include "vcl/property.h"
-#include "vcl/sysutils.h"
+#include "property.h"
+#include "sysutils.h"
 
 class QScrollArea;
 

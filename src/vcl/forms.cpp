@@ -1,16 +1,16 @@
-#include "vcl/forms.h"
+#include "forms.h"
 
 #include <QCloseEvent>
 #include <QIcon>
 #include <QScrollArea>
 
-#include "vcl/accessibility.h"
-#include "vcl/centring.h"
-#include "vcl/framefit.h"
-#include "vcl/graphics.h"
-#include "vcl/keyboard.h"
-#include "vcl/modal.h"
-#include "vcl/pixelart.h"
+#include "accessibility.h"
+#include "centring.h"
+#include "framefit.h"
+#include "graphics.h"
+#include "keyboard.h"
+#include "modal.h"
+#include "pixelart.h"
 
 TForm::TForm(QWidget *parent) : QMainWindow(parent), modal_(new vcl::ModalShowing(this)) {}
 

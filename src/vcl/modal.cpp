@@ -1,4 +1,4 @@
-#include "vcl/modal.h"
+#include "modal.h"
 
 #include <QApplication>
 #include <QCloseEvent>

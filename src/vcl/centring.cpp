@@ -1,4 +1,4 @@
-#include "vcl/centring.h"
+#include "centring.h"
 
 #include <QApplication>
 #include <QScreen>

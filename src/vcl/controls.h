@@ -6,9 +6,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "vcl/graphics.h"
-#include "vcl/property.h"
-#include "vcl/sysutils.h"
+#include "graphics.h"
+#include "property.h"
+#include "sysutils.h"
 
 // What labels and panels share: a caption, a font height and text colour, and the screen
 // reader's interest in what the game writes there.

@@ -1,10 +1,10 @@
-#include "vcl/application.h"
+#include "application.h"
 
 #include <QApplication>
 #include <QFont>
 
-#include "vcl/accessibility.h"
-#include "vcl/graphics.h"
+#include "accessibility.h"
+#include "graphics.h"
 
 TApplication *Application = nullptr;
 

@@ -1,4 +1,4 @@
-#include "vcl/graphics.h"
+#include "graphics.h"
 
 #include <QFont>
 #include <QWidget>

@@ -5,7 +5,7 @@
 
 #include <QSize>
 
-#include "vcl/frame.h"
+#include "frame.h"
 
 namespace vcl {
 

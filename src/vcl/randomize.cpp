@@ -1,6 +1,6 @@
 // Randomize and Random as the program has them: straight from the generator.
-#include "vcl/random.h"
-#include "vcl/sysutils.h"
+#include "random.h"
+#include "sysutils.h"
 
 namespace {
 vcl::RandomGenerator generator;

@@ -1,4 +1,4 @@
-#include "vcl/sysutils.h"
+#include "sysutils.h"
 
 String IntToStr(int value) { return QString::number(value); }
 

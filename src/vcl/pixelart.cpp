@@ -1,4 +1,4 @@
-#include "vcl/pixelart.h"
+#include "pixelart.h"
 
 #include <QGuiApplication>
 #include <QIconEngine>

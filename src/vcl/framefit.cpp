@@ -1,4 +1,4 @@
-#include "vcl/framefit.h"
+#include "framefit.h"
 
 #include <QWidget>
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "vcl/forms.h"
+#include "forms.h"
 
 class QApplication;
 

@@ -1,4 +1,4 @@
-#include "vcl/random.h"
+#include "random.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "vcl/keyboard.h"
+#include "keyboard.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "vcl/controls.h"
+#include "controls.h"
 
 namespace vcl {
 
