@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#
+# The package build.sh made is this version's, with dependencies read off the binary plus the
+# font, and holds exactly the game's files, the program in /usr/games; unpacked into a scratch
+# root, its program opens its window under a real X server and closes with exit code 0, and the
+# desktop entry names the window class it really has.
+# usage: debian_package.sh PACKAGES_DIR SOURCE_DIR VERSION APP_ID
+set -euo pipefail
+packages=$1 source=$2 version=$3 id=$4
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+status=0
+fail() { echo "FAIL: $*"; status=1; }
+
+deb=$packages/a/zolvenda_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { echo "FAIL: no $deb"; ls "$packages/a"; exit 1; }
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = zolvenda ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version), expected $version"
+[ "$(field Section)" = games ] || fail "Section: $(field Section)"
+depends=", $(field Depends),"
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-ipafont-gothic; do
+    [[ $depends == *", $needed "* || $depends == *", $needed,"* ]] ||
+        fail "Depends lacks $needed: $(field Depends)"
+done
+
+expected=$(
+    echo ./usr/games/zolvenda
+    echo "./usr/share/applications/$id.desktop"
+    echo ./usr/share/doc/zolvenda/changelog.gz
+    echo ./usr/share/doc/zolvenda/copyright
+    for size in 16 22 24 32 48 64 128 256; do echo "./usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done
+    echo "./usr/share/icons/hicolor/scalable/apps/$id.svg"
+    echo ./usr/share/man/man6/zolvenda.6.gz
+    echo "./usr/share/metainfo/$id.metainfo.xml"
+)
+expected=$(LC_ALL=C sort <<<"$expected")
+listed=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort)
+diff -u <(echo "$expected") <(echo "$listed") || fail "package files differ (- expected, + packaged)"
+
+root=$out/root
+dpkg -x "$deb" "$root"
+zcat "$root/usr/share/man/man6/zolvenda.6.gz" | grep -q 'takes no options' ||
+    fail "the manual page does not say that the game takes no options"
+. "$source/tests/e2e/xsession.sh"
+xsession_start
+# xsession_stop's waits report the killed servers' status, which is no failure of this test.
+trap 'xsession_stop || true; rm -rf "$out"' EXIT
+DBUS_SESSION_BUS_ADDRESS=disabled: "$root/usr/games/zolvenda" &
+game=$!
+XS_PIDS+=("$game")
+window=$(xsession_wait_window "$game" 'ゾルヴェンダ') || { echo "FAIL: no window"; exit 1; }
+
+wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$id.desktop")
+[ "$wm_class" = "$startup_class" ] ||
+    fail "window class is '$wm_class', the desktop entry says StartupWMClass=$startup_class"
+
+xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
+if kill -0 "$game" 2>/dev/null; then
+    fail "the program is still running after Alt+F4"
+else
+    wait "$game" && code=0 || code=$?
+    XS_PIDS=("${XS_PIDS[@]:0:${#XS_PIDS[@]}-1}")  # reaped: its PID may now be another's
+    [ "$code" = 0 ] || fail "the program exited with code $code"
+fi
+exit $status
