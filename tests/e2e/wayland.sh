@@ -140,5 +140,5 @@ keys c
 wait_for "the native game to end on C" ended "$native"
 wait "$native"
 code=$?
-[ "$code" = 0 ] || fail "the native game exited with code $code"
+[ "$code" = 0 ] || fail "the native game exited with code $code: $(grep -v '^\[' "$tmp/native.err")"
 echo "PASS: an XWayland client by default, a native Wayland client on request; both closed with exit code 0"

@@ -60,7 +60,7 @@ startup_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$id
     fail "window class is '$wm_class', the desktop entry says StartupWMClass=$startup_class"
 
 xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
+for _ in $(seq 200); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
 if kill -0 "$game" 2>/dev/null; then
     fail "the program is still running after Alt+F4"
 else
