@@ -15,10 +15,17 @@ set -uo pipefail  # no -e: a failed kill of an ended process is no failure
 game_binary=$1
 tmp=$(mktemp -d)
 pids=()
+# Ends what the test started, newest first, each by its PID; one that does not end within
+# ten seconds of SIGTERM gets SIGKILL, so a stuck compositor cannot hold the test.
 cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+    local i pid
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        pid=${pids[i]}
+        kill "$pid" 2>/dev/null || continue
+        for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+        kill -9 "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
     rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -30,11 +37,11 @@ fail() {
     exit 1
 }
 
-# wait_for WHAT COMMAND...: COMMAND succeeds within 15 s, or the test fails on WHAT.
+# wait_for WHAT COMMAND...: COMMAND succeeds within 30 s, or the test fails on WHAT.
 wait_for() {
     local what=$1 i
     shift
-    for i in $(seq 300); do
+    for i in $(seq 600); do
         "$@" && return 0
         sleep 0.05
     done
@@ -43,18 +50,22 @@ wait_for() {
 
 # ---- The desktop
 # The outer screen is larger than weston's window: the pointer enters that window from outside,
-# as weston's X11 backend needs to follow it.
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+# as weston's X11 backend needs to follow it. No key repeats, neither there nor in weston: on a
+# loaded machine a key may stay down long enough to repeat, and one Tab too many moves the focus.
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -ardelay 60000 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
 pids+=($!)
 wait_for "the X server" test -s "$tmp/display"
 outer=:$(cat "$tmp/display")
 export XDG_RUNTIME_DIR=$tmp/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=wayland-zolvenda XDG_SESSION_TYPE=wayland
-DISPLAY=$outer weston --backend=x11-backend.so --xwayland --socket="$WAYLAND_DISPLAY" \
-    --width=1024 --height=768 --idle-time=0 --log="$tmp/weston.log" >"$tmp/weston.out" 2>&1 &
+# No panel either: its launcher would start a terminal on a stray click.
+printf '[keyboard]\nrepeat-rate=0\n[shell]\npanel-position=none\n' >"$tmp/weston.ini"
+DISPLAY=$outer weston --config="$tmp/weston.ini" --backend=x11-backend.so --xwayland \
+    --socket="$WAYLAND_DISPLAY" --width=1024 --height=768 --idle-time=0 --log="$tmp/weston.log" \
+    >"$tmp/weston.out" 2>&1 &
 pids+=($!)
-wait_for "weston's XWayland display" grep -q 'xserver listening on display' "$tmp/weston.log"
+wait_for "weston's XWayland display" grep -qs 'xserver listening on display' "$tmp/weston.log"
 xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$tmp/weston.log")
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 

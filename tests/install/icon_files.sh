@@ -27,7 +27,7 @@ artwork_for() {
 for size in 16 22 24 32 48 64 128 256; do
     same_picture "$build/icons/${size}x$size/$id.png" "$(artwork_for "$size")" "$size"
 done
-# Each drawing is drawn at its own size, not a copy of another one.
+# Each drawing has the size it is drawn for.
 for size in 16 22 24 32 48 64; do
     art=$source/resources/zolvenda$size.xpm
     [ "$(identify -format '%wx%h' "$art")" = "${size}x$size" ] || {

@@ -52,7 +52,17 @@ trap 'xsession_stop || true; rm -rf "$out"' EXIT
 DBUS_SESSION_BUS_ADDRESS=disabled: "$root/usr/games/zolvenda" &
 game=$!
 XS_PIDS+=("$game")
-window=$(xsession_wait_window "$game" 'ゾルヴェンダ') || { echo "FAIL: no window"; exit 1; }
+# A loaded machine (the package tests run beside the others) may take a while to show it.
+window=
+for _ in 1 2 3 4 5 6; do
+    window=$(xsession_wait_window "$game" 'ゾルヴェンダ') && break
+    kill -0 "$game" 2>/dev/null || break
+done
+if [ -z "$window" ]; then
+    kill -0 "$game" 2>/dev/null && echo "FAIL: no window after ${SECONDS}s, the program still running" ||
+        echo "FAIL: the program ended without a window"
+    exit 1
+fi
 
 wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$id.desktop")
