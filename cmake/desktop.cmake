@@ -1,12 +1,10 @@
 # Makes zolvenda a desktop program: its icons, the files a Linux desktop and software centre
-# read, the Windows resources, the install rules and the Debian package.
+# read, the manual page, the Windows resources and the install rules. The Debian package is
+# built from debian/ with dpkg-buildpackage.
 
 include(GNUInstallDirs)
 
-# The reverse-DNS name that the desktop entry, the icon and the metainfo file share.
-set(ZOLVENDA_APP_ID io.github.zolvenda.zolvenda_dx)
-
-# zolvenda_icon(OUTPUT SIZE:SOURCE...): one PNG or ICO made from the XPM artwork.
+# zolvenda_icon(OUTPUT SIZE:SOURCE...): one PNG, SVG or ICO made from the XPM artwork.
 function(zolvenda_icon output)
     set(sources ${ARGN})
     list(TRANSFORM sources REPLACE "^[0-9]+:" "")
@@ -17,23 +15,40 @@ function(zolvenda_icon output)
         VERBATIM)
 endfunction()
 
-set(art32 ${PROJECT_SOURCE_DIR}/resources/zolvenda32.xpm)
-set(art64 ${PROJECT_SOURCE_DIR}/resources/zolvenda64.xpm)
+# The artwork is drawn at each of these sizes; every larger icon magnifies the largest drawing.
+set(art_sizes 16 22 24 32 48 64)
+set(icon_sizes ${art_sizes} 128 256)
+function(zolvenda_art_for size out)
+    set(art 64)
+    foreach(drawn IN LISTS art_sizes)
+        if(drawn EQUAL size)
+            set(art ${drawn})
+        endif()
+    endforeach()
+    set(${out} ${PROJECT_SOURCE_DIR}/resources/zolvenda${art}.xpm PARENT_SCOPE)
+endfunction()
+
 set(icon_dir ${PROJECT_BINARY_DIR}/icons)
-# The artwork exists at 32 and 64 pixels; the larger sizes only magnify the 64-pixel picture.
-set(icon_sizes 32 64 128 256)
 set(icon_files)
 foreach(size IN LISTS icon_sizes)
-    set(art ${art64})
-    if(size EQUAL 32)
-        set(art ${art32})
-    endif()
-    zolvenda_icon(${icon_dir}/${size}x${size}/${ZOLVENDA_APP_ID}.png ${size}:${art})
-    list(APPEND icon_files ${icon_dir}/${size}x${size}/${ZOLVENDA_APP_ID}.png)
+    zolvenda_art_for(${size} art)
+    set(png ${icon_dir}/${size}x${size}/${ZOLVENDA_APP_ID}.png)
+    zolvenda_icon(${png} ${size}:${art})
+    list(APPEND icon_files ${png})
+endforeach()
+# The scalable icon draws the 64-pixel picture's own pixels as squares.
+set(ZOLVENDA_SVG ${icon_dir}/scalable/${ZOLVENDA_APP_ID}.svg)
+zolvenda_art_for(64 art)
+zolvenda_icon(${ZOLVENDA_SVG} 64:${art})
+# Windows picks from these for the title bar, the taskbar and Explorer's views.
+set(ico_entries)
+foreach(size 16 24 32 48 64 256)
+    zolvenda_art_for(${size} art)
+    list(APPEND ico_entries ${size}:${art})
 endforeach()
 set(ZOLVENDA_ICO ${icon_dir}/zolvenda.ico)
-zolvenda_icon(${ZOLVENDA_ICO} 32:${art32} 64:${art64} 256:${art64})
-add_custom_target(zolvenda_icons ALL DEPENDS ${icon_files} ${ZOLVENDA_ICO})
+zolvenda_icon(${ZOLVENDA_ICO} ${ico_entries})
+add_custom_target(zolvenda_icons ALL DEPENDS ${icon_files} ${ZOLVENDA_SVG} ${ZOLVENDA_ICO})
 
 if(WIN32)
     enable_language(RC)
@@ -50,34 +65,39 @@ if(WIN32)
 endif()
 
 install(TARGETS zolvenda RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The folder Windows users copy around carries the licence with it; on Linux the package's
+# copyright file does.
+if(WIN32)
+    install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 if(UNIX AND NOT APPLE)
-    install(FILES resources/${ZOLVENDA_APP_ID}.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES resources/${ZOLVENDA_APP_ID}.metainfo.xml
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    # zolvenda_png_size(FILE PREFIX): PREFIX_WIDTH and PREFIX_HEIGHT from the PNG's header.
+    function(zolvenda_png_size file prefix)
+        file(READ ${file} header OFFSET 16 LIMIT 8 HEX)
+        string(SUBSTRING ${header} 0 8 width)
+        string(SUBSTRING ${header} 8 8 height)
+        math(EXPR width "0x${width}")
+        math(EXPR height "0x${height}")
+        set(${prefix}_WIDTH ${width} PARENT_SCOPE)
+        set(${prefix}_HEIGHT ${height} PARENT_SCOPE)
+    endfunction()
+    zolvenda_png_size(${PROJECT_SOURCE_DIR}/docs/screenshot-game.png ZOLVENDA_GAME_SHOT)
+    zolvenda_png_size(${PROJECT_SOURCE_DIR}/docs/screenshot-about.png ZOLVENDA_ABOUT_SHOT)
+
+    set(desktop_entry ${PROJECT_BINARY_DIR}/resources/${ZOLVENDA_APP_ID}.desktop)
+    set(metainfo ${PROJECT_BINARY_DIR}/resources/${ZOLVENDA_APP_ID}.metainfo.xml)
+    set(manual_page ${PROJECT_BINARY_DIR}/resources/${PROJECT_NAME}.6)
+    configure_file(resources/${ZOLVENDA_APP_ID}.desktop.in ${desktop_entry} @ONLY)
+    configure_file(resources/${ZOLVENDA_APP_ID}.metainfo.xml.in ${metainfo} @ONLY)
+    configure_file(resources/zolvenda.6.in ${manual_page} @ONLY)
+
+    install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
     foreach(size IN LISTS icon_sizes)
         install(FILES ${icon_dir}/${size}x${size}/${ZOLVENDA_APP_ID}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
     endforeach()
-
-    # The Debian package: library dependencies are read off the binary by dpkg-shlibdeps;
-    # the font is a run-time need that no binary shows.
-    set(CPACK_PACKAGE_NAME zolvenda)
-    set(CPACK_PACKAGE_VENDOR "ZOLVENDA DX developers")
-    set(CPACK_PACKAGE_CONTACT "ZOLVENDA DX developers <zolvenda@users.noreply.github.com>")
-    set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "number-guessing game with a Japanese interface")
-    string(CONCAT CPACK_PACKAGE_DESCRIPTION
-        "The computer hides a number of 4 to 7 distinct digits; guess it from the\n"
-        "hits (right digit, right place) and blows (right digit, other place) of\n"
-        "your guesses on an on-screen keypad.")
-    set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-    set(CPACK_STRIP_FILES ON)
-    set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-    set(CPACK_DEBIAN_PACKAGE_SECTION games)
-    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/zolvenda/zolvenda-dx)
-    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)
-    set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_checks.cmake)
-    include(CPack)
+    install(FILES ${ZOLVENDA_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 endif()

@@ -7,9 +7,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev 
 # Running the game on a private X server with a window manager and looking at it.
 XSESSION_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick dbus-bin python3)
 # Everything the test suite runs besides: the screen-reader bus and Orca, the validators of the
-# installed files, and the tools that make the Debian package.
+# installed files and icons, the tools that make and check the Debian package, and a Wayland
+# compositor with XWayland.
 TEST_PACKAGES=("${XSESSION_PACKAGES[@]}" dbus at-spi2-core python3-pyatspi orca desktop-file-utils
-    appstream dpkg-dev file)
+    appstream appstream-compose librsvg2-bin dpkg-dev file debhelper lintian man-db
+    weston xwayland qt6-wayland)
 
 ensure_packages() {
     local missing=() pkg

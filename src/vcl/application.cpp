@@ -12,6 +12,15 @@ namespace {
 // The game takes no command-line arguments: Qt is handed the program name alone.
 int qtArgc = 1;
 char *qtArgv[] = {nullptr, nullptr};
+
+// A Wayland compositor places every window itself: the main window could not open at its place
+// nor the About box centre itself on the screen. Where the session also offers an X display
+// (XWayland), the game is an X11 client and keeps both; Wayland stays the fallback, and a
+// platform the player names in QT_QPA_PLATFORM is used as given.
+void PreferX11WhereOffered() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
 }  // namespace
 
 TApplication::TApplication(int &argc, char **argv) {
@@ -24,6 +33,7 @@ TApplication::TApplication(int &argc, char **argv) {
     // factor, and the window's design would no longer be its logical pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    PreferX11WhereOffered();
     qt_ = std::make_unique<QApplication>(qtArgc, qtArgv);
 }
 

@@ -67,7 +67,7 @@ xsession_start() {
     export QT_QPA_PLATFORM=xcb
     unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
     # A display number just given up by a server that is still going away can be handed out
-    # again, and the window manager then reaches the old server; a session that does not come
+    # again, and the window manager then reaches the old server: a session that does not come
     # up is started afresh.
     for attempt in 1 2 3; do
         xs_start_once_ "$size" && return 0
@@ -90,7 +90,32 @@ xs_start_once_() {
     DBUS_SESSION_BUS_ADDRESS=disabled: openbox --sm-disable >"$XS_TMP/openbox.log" 2>&1 &
     XS_WM=$!
     XS_PIDS+=("$XS_WM")
-    xs_until "$XS_TIMEOUT" xs_wm_ready && kill -0 "$XS_WM" 2>/dev/null
+    xs_until "$XS_TIMEOUT" xs_wm_ready && kill -0 "$XS_WM" 2>/dev/null && xs_wm_manages_
+}
+
+# openbox announces itself before it has started to read its events; requests that came in
+# while it was starting then wait until something else wakes it. So the session is ready only
+# once openbox has managed a window of our own, woken by a change of a root property as often
+# as needed.
+xs_wm_manages_() {
+    local probe id managed=1
+    xev -geometry 1x1+0+0 >/dev/null 2>&1 &
+    probe=$!
+    XS_PIDS+=("$probe")
+    if xs_until "$XS_TIMEOUT" xs_probe_window_; then
+        id=$XS_PROBE
+        xs_until "$XS_TIMEOUT" xs_wm_woke_managing_ "$id" && managed=0
+    fi
+    kill "$probe" 2>/dev/null
+    wait "$probe" 2>/dev/null
+    xprop -root -remove _ZOLVENDA_WAKE 2>/dev/null
+    return $managed
+}
+xs_probe_window_() { XS_PROBE=$(xdotool search --name '^Event Tester$' 2>/dev/null | head -n1) && [ -n "$XS_PROBE" ]; }
+xs_wm_woke_managing_() {
+    xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state' && return 0
+    xprop -root -f _ZOLVENDA_WAKE 8s -set _ZOLVENDA_WAKE x 2>/dev/null
+    return 1
 }
 
 # xsession_wait_window PID NAME_PATTERN: prints the id of PID's mapped X window whose name

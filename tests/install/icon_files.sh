@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The icons the build made show the artwork pixel for pixel: the sizes it is drawn at as drawn,
-# the larger ones magnified by whole pixels, in the PNGs for Linux and in the ICO for Windows.
+# the larger ones magnified by whole pixels, in the PNGs for Linux and in the ICO for Windows;
+# the scalable icon, rendered, is the largest drawing at any whole multiple of its size.
 set -euo pipefail
 build=$1 source=$2 id=$4
 tmp=$(mktemp -d)
@@ -18,17 +19,37 @@ same_picture() {
     fi
 }
 
-artwork_for() { [ "$1" = 32 ] && echo "$source/resources/zolvenda32.xpm" ||
-    echo "$source/resources/zolvenda64.xpm"; }
+artwork_for() {
+    local drawn=$source/resources/zolvenda$1.xpm
+    [ -f "$drawn" ] && echo "$drawn" || echo "$source/resources/zolvenda64.xpm"
+}
 
-for size in 32 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
     same_picture "$build/icons/${size}x$size/$id.png" "$(artwork_for "$size")" "$size"
+done
+# Each drawing has the size it is drawn for.
+for size in 16 22 24 32 48 64; do
+    art=$source/resources/zolvenda$size.xpm
+    [ "$(identify -format '%wx%h' "$art")" = "${size}x$size" ] || {
+        echo "FAIL: $art is not ${size}x$size"
+        status=1
+    }
+done
+
+# rsvg renders the scalable icon as a desktop's icon loader does. Each square of the art must
+# come out as whole, unblended pixels: three colours, exactly where the drawing has them.
+svg=$build/icons/scalable/$id.svg
+grep -q 'shape-rendering="crispEdges"' "$svg" || { echo "FAIL: $svg is not drawn with crisp edges"; status=1; }
+for size in 64 128 512; do
+    rsvg-convert -w "$size" -h "$size" "$svg" -o "$tmp/svg$size.png" ||
+        { echo "FAIL: rsvg-convert cannot render $svg"; status=1; continue; }
+    same_picture "$tmp/svg$size.png" "$source/resources/zolvenda64.xpm" "$size"
 done
 
 ico=$build/icons/zolvenda.ico
 sizes=$(identify -format '%w ' "$ico") || sizes="unreadable"
-if [ "$sizes" != "32 64 256 " ]; then
-    echo "FAIL: $ico holds sizes '$sizes', expected '32 64 256 '"
+if [ "$sizes" != "16 24 32 48 64 256 " ]; then
+    echo "FAIL: $ico holds sizes '$sizes', expected '16 24 32 48 64 256 '"
     status=1
 fi
 

@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# cpack -G DEB makes the package of this version, with dependencies read off the binary plus
-# the font; unpacked into a scratch root, its program opens its window under a real X server
-# and closes with exit code 0, and the desktop entry names the window class it really has.
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#
+# The package build.sh made is this version's, with dependencies read off the binary plus the
+# font, and holds exactly the game's files, the program in /usr/games; unpacked into a scratch
+# root, its program opens its window under a real X server and closes with exit code 0, and the
+# desktop entry names the window class it really has.
+# usage: debian_package.sh PACKAGES_DIR SOURCE_DIR VERSION APP_ID
 set -euo pipefail
-build=$1 source=$2 version=$3 id=$4
+packages=$1 source=$2 version=$3 id=$4
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
-    { cat "$out/cpack.log"; echo "FAIL: cpack could not make the package"; exit 1; }
-deb=$out/zolvenda_${version}_$(dpkg --print-architecture).deb
-[ -f "$deb" ] || { echo "FAIL: no $deb"; ls "$out"; exit 1; }
+deb=$packages/a/zolvenda_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { echo "FAIL: no $deb"; ls "$packages/a"; exit 1; }
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = zolvenda ] || fail "Package: $(field Package)"
@@ -24,27 +27,30 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-ipafo
         fail "Depends lacks $needed: $(field Depends)"
 done
 
-expected=$(LC_ALL=C sort <<END
-./usr/bin/zolvenda
-./usr/share/applications/$id.desktop
-./usr/share/icons/hicolor/128x128/apps/$id.png
-./usr/share/icons/hicolor/256x256/apps/$id.png
-./usr/share/icons/hicolor/32x32/apps/$id.png
-./usr/share/icons/hicolor/64x64/apps/$id.png
-./usr/share/metainfo/$id.metainfo.xml
-END
+expected=$(
+    echo ./usr/games/zolvenda
+    echo "./usr/share/applications/$id.desktop"
+    echo ./usr/share/doc/zolvenda/changelog.gz
+    echo ./usr/share/doc/zolvenda/copyright
+    for size in 16 22 24 32 48 64 128 256; do echo "./usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done
+    echo "./usr/share/icons/hicolor/scalable/apps/$id.svg"
+    echo ./usr/share/man/man6/zolvenda.6.gz
+    echo "./usr/share/metainfo/$id.metainfo.xml"
 )
+expected=$(LC_ALL=C sort <<<"$expected")
 listed=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort)
 diff -u <(echo "$expected") <(echo "$listed") || fail "package files differ (- expected, + packaged)"
 
 root=$out/root
 dpkg -x "$deb" "$root"
+zcat "$root/usr/share/man/man6/zolvenda.6.gz" | grep -q 'takes no options' ||
+    fail "the manual page does not say that the game takes no options"
 . "$source/tests/e2e/xsession.sh"
 xsession_start || exit 1
 trap 'xsession_stop; rm -rf "$out"' EXIT
-GAME_BIN=$root/usr/bin/zolvenda
+GAME_BIN=$root/usr/games/zolvenda
 . "$source/tests/e2e/game.sh"
-game_start || { echo "FAIL: no window"; exit 1; }
+game_start || exit 1
 
 wm_class=$(xprop -id "$WIN" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$id.desktop")

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#
+# The game on a Wayland desktop: weston with XWayland. Started as a desktop starts it, with
+# Qt's Wayland platform installed, the game is an X11 client of XWayland; it plays a short game,
+# opens and closes the About box and closes with exit code 0. Asked for Wayland by
+# QT_QPA_PLATFORM, it is a native Wayland client and closes with the C key.
+#
+# Weston 10's headless backend gives its clients no seat (XWayland crashes on the first click
+# there), so weston draws into a window of a private X server instead; the clicks and keys
+# start at that server and reach the game through weston's seat, as a player's would.
+# usage: wayland.sh ZOLVENDA_BINARY
+set -uo pipefail  # no -e: a failed kill of an ended process is no failure
+game_binary=$1
+tmp=$(mktemp -d)
+pids=()
+# Ends what the test started, newest first, each by its PID; one that does not end within
+# ten seconds of SIGTERM gets SIGKILL, so a stuck compositor cannot hold the test.
+cleanup() {
+    local i pid
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        pid=${pids[i]}
+        kill "$pid" 2>/dev/null || continue
+        for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+        kill -9 "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${E2E_FAIL_SHOT:-}" ] && DISPLAY=$outer import -window root "$E2E_FAIL_SHOT"
+    [ -f "$tmp/weston.log" ] && tail -n 20 "$tmp/weston.log" >&2
+    exit 1
+}
+
+# wait_for WHAT COMMAND...: COMMAND succeeds within 30 s, or the test fails on WHAT.
+wait_for() {
+    local what=$1 i
+    shift
+    for i in $(seq 600); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    fail "timed out waiting for $what"
+}
+
+# ---- The desktop
+# The outer screen is larger than weston's window: the pointer enters that window from outside,
+# as weston's X11 backend needs to follow it. No key repeats, neither there nor in weston: on a
+# loaded machine a key may stay down long enough to repeat, and one Tab too many moves the focus.
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -ardelay 60000 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for "the X server" test -s "$tmp/display"
+outer=:$(cat "$tmp/display")
+export XDG_RUNTIME_DIR=$tmp/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export WAYLAND_DISPLAY=wayland-zolvenda XDG_SESSION_TYPE=wayland
+# No panel either: its launcher would start a terminal on a stray click.
+printf '[keyboard]\nrepeat-rate=0\n[shell]\npanel-position=none\n' >"$tmp/weston.ini"
+DISPLAY=$outer weston --config="$tmp/weston.ini" --backend=x11-backend.so --xwayland \
+    --socket="$WAYLAND_DISPLAY" --width=1024 --height=768 --idle-time=0 --log="$tmp/weston.log" \
+    >"$tmp/weston.out" 2>&1 &
+pids+=($!)
+wait_for "weston's XWayland display" grep -qs 'xserver listening on display' "$tmp/weston.log"
+xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$tmp/weston.log")
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+
+on_xwayland() { DISPLAY=$xwayland "$@"; }
+# Input goes where a player's would: into weston's window on the outer X server, which weston
+# hands to the window it has given the keyboard. Weston's output fills that window from its
+# corner, so XWayland's coordinates are the outer screen's.
+player() { DISPLAY=$outer xdotool "$@"; }
+
+# ---- Started as a desktop starts it: an X11 client of XWayland
+DISPLAY=$xwayland DBUS_SESSION_BUS_ADDRESS=disabled: "$game_binary" 2>"$tmp/game.err" &
+game=$!
+pids+=($game)
+main_window() {
+    main=$(on_xwayland xdotool search --all --onlyvisible --pid "$game" --name 'ゾルヴェンダ' \
+        2>/dev/null | head -n1)
+    [ -n "$main" ] || { kill -0 "$game" 2>/dev/null || fail "the game ended: $(cat "$tmp/game.err")"; false; }
+}
+wait_for "the main window on XWayland (a native Wayland window instead?)" main_window
+focused() { [ "$(on_xwayland xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+wait_for "the main window to take the keyboard" focused "$main"
+
+# region W H X Y: the main window's pixels there (its menu bar is the top 25), to compare.
+region() { on_xwayland import -window "$main" -crop "$1x$2+$3+$4" +repage -depth 8 rgb:- | md5sum; }
+# changed WHAT W H X Y BEFORE: that region of the main window no longer looks as BEFORE.
+changed() { [ "$(region "$2" "$3" "$4" "$5")" != "$6" ]; }
+expect_change() { wait_for "$1" changed "$@"; }
+keys() { player key --delay 40 "$@"; }
+times() { local i; for ((i = 0; i < $1; i++)); do echo "$2"; done; }
+
+# The keyboard, as on any desktop: "１" has the focus, twelve Tabs on is スタート.
+count_before=$(region 180 40 20 30)
+keys $(times 12 Tab) Return
+expect_change "the counter after Start" 180 40 20 30 "$count_before"
+# Back on "１", then １ ２ ３ ４ with Space.
+guess_before=$(region 41 65 384 345)
+keys $(times 12 shift+Tab) space Tab space Tab space Tab space
+expect_change "the fourth digit of the guess" 41 65 384 345 "$guess_before"
+# GO!! is four Shift+Tabs back from "４".
+score_before=$(region 160 80 470 205)
+keys $(times 4 shift+Tab) space
+expect_change "the hits and blows after GO" 160 80 470 205 "$score_before"
+
+# ヘルプ > バージョン情報 from the keyboard, closed with Enter.
+about_window() {
+    local w
+    for w in $(on_xwayland xdotool search --all --onlyvisible --pid "$game" 2>/dev/null); do
+        [ "$w" != "$main" ] && on_xwayland xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null |
+            grep -q _NET_WM_WINDOW_TYPE_DIALOG && { about=$w; return 0; }
+    done
+    return 1
+}
+keys F10 Right Down Return
+wait_for "the About box" about_window
+wait_for "the About box to take the keyboard" focused "$about"
+keys Return
+hidden() { ! on_xwayland xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+wait_for "Enter to close the About box" hidden "$about"
+wait_for "the main window to take the keyboard back" focused "$main"
+
+# 閉じる(C) with the mouse, where the window is now.
+read -r left top < <(on_xwayland xwininfo -id "$main" |
+    awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
+echo "main window on XWayland $xwayland at $left,$top"
+player mousemove 1200 850 mousemove $((left + 636)) $((top + 455)) click 1
+ended() { ! kill -0 "$1" 2>/dev/null; }
+wait_for "the game to end after 閉じる" ended "$game"
+wait "$game"
+code=$?
+[ "$code" = 0 ] || fail "the game exited with code $code: $(cat "$tmp/game.err")"
+grep -E -q 'Sanitizer|runtime error:' "$tmp/game.err" && fail "sanitizer report: $(cat "$tmp/game.err")"
+
+# ---- Asked for Wayland: a native client, no X11 window
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client DISPLAY=$xwayland DBUS_SESSION_BUS_ADDRESS=disabled: \
+    "$game_binary" 2>"$tmp/native.err" &
+native=$!
+pids+=($native)
+# Weston gives a new window the keyboard: the client hears it as wl_keyboard.enter.
+wait_for "the native window to take the keyboard" grep -q 'wl_keyboard@[0-9]*\.enter(' "$tmp/native.err"
+[ -z "$(on_xwayland xdotool search --all --pid "$native" 2>/dev/null)" ] ||
+    fail "QT_QPA_PLATFORM=wayland still gave an X11 window"
+keys c
+wait_for "the native game to end on C" ended "$native"
+wait "$native"
+code=$?
+[ "$code" = 0 ] || fail "the native game exited with code $code: $(grep -v '^\[' "$tmp/native.err")"
+echo "PASS: an XWayland client by default, a native Wayland client on request; both closed with exit code 0"
