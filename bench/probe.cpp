@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // One measured start of a program under X: the time from exec to its first painted frame,
 // then, after it is closed through its window manager, its CPU time and peak memory.
 // It waits for the window manager to list the program's window, then looks at one pixel of

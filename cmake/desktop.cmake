@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#
 # Makes zolvenda a desktop program: its icons, the files a Linux desktop and software centre
 # read, the manual page, the Windows resources and the install rules. The Debian package is
 # built from debian/ with dpkg-buildpackage.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // The program block: build the two windows, run until the main window closes.
 #include "about.h"
 #include "main.h"

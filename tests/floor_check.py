@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 """The start-up benchmark's floor program writes the main window out by hand; it must stay the
 window the description builds: every label, panel and button at the same place, with the same
 font size, colours, default button and underline, and the same fixed captions.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // The About box: its layout, the ways it closes, what it locks while it is up, where it opens.
 #include <QMenu>
 #include <QScreen>

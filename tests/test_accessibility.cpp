@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // What a screen reader finds in the main window, and what it is told while a game is played.
 #include <QAccessible>
 #include <QMenu>

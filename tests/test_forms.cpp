@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // The platform layer alone, on a form built like the About box (a panel that is no tab stop and
 // one default OK button, from dialog.ui): its keyboard, its modal showing, its menu items.
 #include <QMenu>

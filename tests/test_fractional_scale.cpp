@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // The window at a fractional screen scale (1.5, set by the test's environment): edges drawn at
 // one logical pixel keep their full width next to the controls that stand beside them.
 #include "fixture.h"

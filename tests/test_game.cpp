@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // Whole games played with the mouse on the shown window: guess entry, scoring, the ring of
 // history rows with its lap marks, wins and give-ups, and every key the game must ignore.
 #include <QImage>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // The main window's keyboard: where the focus goes, which button a key presses, and which
 // keys press nothing at all.
 #include <QMenuBar>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // Choosing the level and starting a game: what each shows, when each is refused, and the draw
 // of the hidden number.
 #include <cmath>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // Long random sessions through the real window: mouse clicks on every key, button and level
 // item, and keys typed at whatever has the focus. After every event the game state must keep
 // its rules, agree with an independent reference of the game, and every display cell must show

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // The main window as built from its description: every control, the menu, the form itself,
 // the bindings of the handlers, the look right after start-up and the window font.
 #include <QFontInfo>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // Build-time tool: turns the game's XPM artwork into the PNG icons a Linux desktop wants, the
 // scalable icon, and the ICO that Windows embeds in the executable.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // The floor of the start-up benchmark: the game's main window written directly against Qt
 // Widgets, with no window description, no platform layer and no game. Same size, place,
 // menus, push buttons, labels, captions, fonts and colours, so that what the game costs

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#
 # The Debian packages the scripts need, and ensure_packages, which installs those of them that
 # are missing. Sourced by the scripts in scripts/ and bench/.
 

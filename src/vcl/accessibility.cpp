@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 #include "accessibility.h"
 
 #include <QAccessibleWidget>

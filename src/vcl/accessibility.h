@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // How screen readers see and hear the windows. Names and descriptions come from the window
 // descriptions (accessibleName, accessibleDescription); what a cell shows is its text.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // First-show centring (Position poScreenCenter): the window's first showing is centred on the
 // primary screen by its outer size; every later showing opens where the window was left.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // The controls the window descriptions are made of. Each keeps the look and behaviour the
 // game's windows rely on and nothing more.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // The form base: a top-level window built by the code uic generates from its Qt Designer
 // description, with the settings a VCL form has.
 #pragma once

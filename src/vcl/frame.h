@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // What the desktop's frame around a window is, and where it stands. The window system tells us
 // some time after the window is first shown; a room that needs it derives from FrameWatcher and
 // hears of it in framed().

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // The keyboard of a form, the way a desktop player knows it from dialog windows: the first
 // tab stop takes the focus, Tab walks the buttons, the arrow keys walk every control on the
 // window, Enter presses the focused button or else the form's default one, and a letter

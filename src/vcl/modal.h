@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // Showing a window modally, as ShowModal does: the window shown with every other window of the
 // program locked, until its modal result is set; then it is hidden again and the window that
 // was active before is active again.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // Icons drawn from pixel art: every size and screen scale is made from the one small picture
 // by repeating its pixels, never by blending them, so edges stay hard.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // Lets the game write `pnl1->Caption = ...` and `L4->Checked = true` as plain assignments,
 // each going through the control's own setter.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // Randomize and Random as the program has them: straight from the generator.
 #include "random.h"
 #include "sysutils.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // Run-time library calls the game uses: texts, the random generator, number formatting.
 #pragma once
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#
 # The About box in a real X server with a window manager: where it opens, its frame, what closes
 # it, what does not, and that the main window takes no clicks while it is up.
 # usage: about.sh ZOLVENDA_BINARY [SCREENSHOT.png]

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#
 # The real program, closed the ways a player closes it in the middle of a game, ends with
 # exit code 0 and says nothing on stderr. Built with the sanitizers, that is also the check
 # that start-up, play and shutdown of the real program touch no freed memory and leak nothing.

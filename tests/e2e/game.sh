@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#
 # The game's windows on the private X session of xsession.sh: start the game, find its controls
 # where the window descriptions put them, press them with the real pointer and keyboard, look at
 # what they show, and wait for what a step must bring about. Source it after xsession.sh and set

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#
 # A short game played with the keyboard while the Orca screen reader listens: what Orca would
 # say is read from its debug log, where every utterance is a "SPEECH OUTPUT:" line (there is no
 # speech synthesizer; Orca logs what it would speak all the same). Start, a guess and a give-up

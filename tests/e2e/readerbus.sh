@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#
 # Shared by the tests that listen like a screen reader: the desktop's accessibility bus inside
 # the session bus of dbus-run-session. Source it after xsession.sh, inside dbus-run-session.
 # Everything started here is ended by its own PID.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 """Compares the main window at scale factor 2 with factor 1: every checked control at twice its
 place and size, its key colours where they belong, the close glyph pixel-doubled, not blurred.
 The controls' places come from the window description.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#
 # The game's keyboard and its ways of closing, on a real X server with a window manager, typed on
 # the real keyboard: where the focus starts, Tab and Shift+Tab, Enter and Space, the keys that
 # change nothing, the C key mid-game, Alt+F4 and the window menu, and the About box keeping C to

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#
 # usage: test_scale.sh GAME_BINARY [OUT_DIR]
 # Screenshots of the real game at scale factors 1 and 2, compared by scale_check.py.
 set -uo pipefail

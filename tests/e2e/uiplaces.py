@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 """Where a window description puts its controls, so that tests click and look where the window
 really has them instead of at numbers copied by hand.
 usage: uiplaces.py FILE.ui   prints one line "name x y width height" per placed control, in

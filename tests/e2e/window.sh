@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#
 # The real program in a real X server with a window manager: where its window opens, how big
 # it is, what a smaller or maximized window does, and that every way of closing it ends the
 # program with exit code 0, also in the middle of a game.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#
 # usage: with_reader_bus.sh COMMAND...
 # Runs COMMAND on a private X server with the desktop's accessibility bus up, the way it runs
 # when a screen reader is listening. Call it through dbus-run-session.

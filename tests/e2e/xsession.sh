@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#
 # Shared by the end-to-end tests and the scripts that look at the game: a private X server with a
 # window manager, torn down on exit, and waits that end on what they wait for or on a deadline.
 # Source it, then call xsession_start. Everything started here is ended by its own PID, and only

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#
 # The icons the build made show the artwork pixel for pixel: the sizes it is drawn at as drawn,
 # the larger ones magnified by whole pixels, in the PNGs for Linux and in the ICO for Windows;
 # the scalable icon, rendered, is the largest drawing at any whole multiple of its size.

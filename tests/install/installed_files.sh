@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#
 # cmake --install into a scratch prefix lays down exactly the desktop program's files, the
 # desktop entry and metainfo pass the validators that desktops and software centres apply, and
 # the software centres' catalogue takes our own icons instead of scaling one.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // What the game's tests share: a fresh game for every test (the state zero-filled as at program
 // start, the application object with both windows built), the game state read in one piece, the
 // display cells by number, and one language for playing.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // Randomize and Random as the tests have them: the program's generator, with a script of draws
 // in front of it. Linked instead of the layer's randomize.cpp.
 #include "vcl_testing.h"

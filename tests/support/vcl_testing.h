@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
 // What tests need of the platform layer and the shipped program has no use for.
 #pragma once
 

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#
 # The game's window descriptions set every VCL setting through a compiled setter. A description
 # saved by a Designer that does not know the controls' classes stores such settings as dynamic
 # properties (stdset="0"), which uic sets by name at run time, where a misspelt value goes
