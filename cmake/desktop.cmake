@@ -61,8 +61,8 @@ if(UNIX AND NOT APPLE)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
     endforeach()
 
-    # The Debian package: library dependencies are read off the binary by dpkg-shlibdeps;
-    # the font is a run-time need that no binary shows.
+    # The Debian package: its dependencies are read off the binary by dpkg-shlibdeps. The
+    # program carries its own window font.
     set(CPACK_PACKAGE_NAME zolvenda)
     set(CPACK_PACKAGE_VENDOR "ZOLVENDA DX developers")
     set(CPACK_PACKAGE_CONTACT "ZOLVENDA DX developers <zolvenda@users.noreply.github.com>")
@@ -77,7 +77,6 @@ if(UNIX AND NOT APPLE)
     set(CPACK_DEBIAN_PACKAGE_SECTION games)
     set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/zolvenda/zolvenda-dx)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)
     set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack_checks.cmake)
     include(CPack)
 endif()

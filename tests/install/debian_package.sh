@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# cpack -G DEB makes the package of this version, with dependencies read off the binary plus
-# the font; unpacked into a scratch root, its program opens its window under a real X server
-# and closes with exit code 0, and the desktop entry names the window class it really has.
+# cpack -G DEB makes the package of this version, with dependencies read off the binary and no
+# font package (the program carries its own font); unpacked into a scratch root, its program
+# opens its window under a real X server and closes with exit code 0, and the desktop entry
+# names the window class it really has.
 set -euo pipefail
 build=$1 source=$2 version=$3 id=$4
 out=$(mktemp -d)
@@ -19,10 +20,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version), expected $version"
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 depends=", $(field Depends),"
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-ipafont-gothic; do
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     [[ $depends == *", $needed "* || $depends == *", $needed,"* ]] ||
         fail "Depends lacks $needed: $(field Depends)"
 done
+[[ $depends != *fonts-* ]] || fail "Depends names a font package: $(field Depends)"
 
 expected=$(LC_ALL=C sort <<END
 ./usr/bin/zolvenda
