@@ -28,6 +28,12 @@ AUTOHINTER_CHARACTERS = (
     "軍那配里開雷露面顾个为人以個大有主些因它想意生當看着者自著裡过还进進過道還田囗"
 )
 
+# Qt gives a font one engine per size for all scripts only if fontconfig finds that it covers
+# English; else every size used for Japanese text is set up twice at start-up. Fontconfig's
+# English takes these accented letters besides ASCII.
+FONTCONFIG_ENGLISH = [0xC0, *range(0xC7, 0xCC), 0xCF, 0xD1, 0xD4, 0xD6,
+                      0xE0, *range(0xE7, 0xEC), 0xEF, 0xF1, 0xF4, 0xF6]
+
 # Glyphs such as "(" and some kana reach the font's ascent line (0.859 em), and Qt rounds the
 # ascent to the nearest pixel: at 27 px (23.2) and 12 px (10.3) it rounds down, and the faint
 # top row of such a glyph's antialiasing falls just outside a label drawn from its top edge.
@@ -95,7 +101,7 @@ def main(font_file, output, family, *sources):
     font = TTFont(font_file, recalcTimestamp=False, lazy=True)
     subsetter = subset.Subsetter(options)
     shown = "".join(sorted(shown_characters(sources)))
-    subsetter.populate(text=shown + AUTOHINTER_CHARACTERS)
+    subsetter.populate(text=shown + AUTOHINTER_CHARACTERS, unicodes=FONTCONFIG_ENGLISH)
     subsetter.subset(font)
     missing = [c for c in shown if ord(c) not in font.getBestCmap()]
     if missing:
