@@ -61,15 +61,18 @@ Placement placementOf(const QWidget *control) {
 }
 
 // The pixels that a text, drawn unclipped into `box`, paints: any that is not the background.
+// Ink strays from the text's layout by less than a character height.
 QRect drawnInk(const QFont &font, const QRect &box, int flags, const QString &text) {
-    const QPoint room(box.width(), box.height());
-    QImage canvas(box.size() + QSize(2 * room.x(), 2 * room.y()), QImage::Format_RGB32);
+    const int stray = font.pixelSize();
+    const QRect layout = QFontMetrics(font).boundingRect(box, flags, text);
+    const QRect area = box.united(layout).adjusted(-stray, -stray, stray, stray);
+    QImage canvas(area.size(), QImage::Format_RGB32);
     canvas.fill(Qt::white);
     {
         QPainter painter(&canvas);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(room, box.size()), flags | Qt::TextDontClip, text);
+        painter.drawText(box.translated(-area.topLeft()), flags | Qt::TextDontClip, text);
     }
     int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
     for (int y = 0; y < canvas.height(); ++y) {
@@ -81,7 +84,7 @@ QRect drawnInk(const QFont &font, const QRect &box, int flags, const QString &te
         }
     }
     if (right < 0) return {};
-    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(box.topLeft() - room);
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(area.topLeft());
 }
 
 // The ten history rows share a font and a width: each text is drawn once.
