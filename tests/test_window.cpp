@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,6 +18,8 @@
 
 #include "fixture.h"
 #include "game_texts.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -482,17 +485,20 @@ void WindowTest::appearanceAfterStartUp() {
     QVERIFY(!playing);
 }
 
+// The program's own gothic, even where other Japanese fonts are installed.
 void WindowTest::windowFontResolvesToJapaneseGothic() {
     GameFixture game;
     game.show();
     QList<QWidget *> widgets = game.form().findChildren<QWidget *>();
     widgets << &game.form();
     for (QWidget *widget : widgets)
-        QVERIFY2(QFontInfo(widget->font()).family() == QLatin1String("IPAPGothic"),
-                 qPrintable(widget->objectName()));
+        QVERIFY2(
+            QFontInfo(widget->font()).family() == kOwnFontFamily,
+            qPrintable(widget->objectName() + u" gets "_s + QFontInfo(widget->font()).family()));
 }
 
-// No caption, menu text, level text or line the game writes may fall back to a box.
+// No caption, menu text, level text or line the game writes may fall back to a box, nor borrow
+// a glyph from another font than its own.
 void WindowTest::everyCaptionHasItsGlyphs() {
     GameFixture game;
     game.show();
@@ -513,10 +519,12 @@ void WindowTest::everyCaptionHasItsGlyphs() {
     for (const QString &level : kLevelTexts) texts.append({level, form.lblLevel->font()});
     texts.append({historyMarks, form.lblData1->font()});
     for (const auto &[caption, font] : texts) {
-        const QFontMetrics metrics(font);
+        const QRawFont drawnIn = QRawFont::fromFont(font);
+        QVERIFY2(!drawnIn.familyName().compare(kOwnFontFamily, Qt::CaseInsensitive),
+                 qPrintable(caption + u" is drawn in "_s + drawnIn.familyName()));
         for (const char32_t character : caption.toUcs4()) {
             if (character == u'&') continue;  // the underline prefix, never drawn
-            QVERIFY2(metrics.inFontUcs4(character),
+            QVERIFY2(drawnIn.supportsCharacter(character),
                      qPrintable(QStringLiteral("U+%1 of %2")
                                     .arg(character, 4, 16, QLatin1Char('0'))
                                     .arg(caption)));

@@ -7,11 +7,13 @@
 // beyond this is the game's own.
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResource>
 
 namespace {
 
@@ -149,14 +151,20 @@ void addMenus(QMainWindow &window) {
         ->addAction(QStringLiteral("バージョン情報"));
 }
 
+// The game's own font, from the same resource and registered as the game registers it.
+void registerWindowFont() {
+    const QResource font(QStringLiteral(":/fonts/zolvenda-pgothic.ttf"));
+    const int id = QFontDatabase::addApplicationFontFromData(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(font.data()), font.size()));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (!families.isEmpty()) QFont::insertSubstitution(kWindowFont, families.first());
+}
+
 }  // namespace
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    QFont::insertSubstitutions(kWindowFont,
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
-                                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
-                                QStringLiteral("TakaoPGothic")});
+    registerWindowFont();
     QFont font(kWindowFont);
     font.setPixelSize(12);
     QApplication::setFont(font);

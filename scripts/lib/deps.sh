@@ -4,9 +4,10 @@
 # The Debian packages the scripts need, and ensure_packages, which installs those of them that
 # are missing. Sourced by the scripts in scripts/ and bench/.
 
-# Building the game.
+# Building the game. Its window font is cut at build time from Ume P Gothic C4 with fontTools
+# and travels inside the program, so running it needs no font package.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-    fonts-ipafont-gothic)
+    fonts-horai-umefont python3-fonttools)
 # Running the game on a private X server with a window manager and looking at it.
 XSESSION_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick dbus-bin python3)
 # Everything the test suite runs besides: the screen-reader bus and Orca, the validators of the

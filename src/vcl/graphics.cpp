@@ -3,6 +3,8 @@
 #include "graphics.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QResource>
 #include <QWidget>
 
 namespace vcl {
@@ -74,11 +76,21 @@ void SetFontHeight(QWidget *widget, int pixels) {
     widget->setFont(font);
 }
 
+// Registered from the resource's own bytes, which live as long as the program: no copy, no
+// file. A second application object registers it once more only if the first one's is gone.
 void RegisterFontSubstitutes() {
-    QFont::insertSubstitutions(QString::fromUtf16(kWindowFontFamily),
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
-                                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
-                                QStringLiteral("TakaoPGothic")});
+    static int id = -1;
+    if (id < 0 || QFontDatabase::applicationFontFamilies(id).isEmpty()) {
+        const QResource font(QStringLiteral(":/fonts/zolvenda-pgothic.ttf"));
+        const QByteArray data =
+            font.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char *>(font.data()), font.size())
+                : font.uncompressedData();
+        id = QFontDatabase::addApplicationFontFromData(data);
+    }
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (!families.isEmpty())
+        QFont::insertSubstitution(QString::fromUtf16(kWindowFontFamily), families.first());
 }
 
 }  // namespace vcl

@@ -54,8 +54,8 @@ void SetPaletteColor(QWidget *widget, QPalette::ColorRole role, TColor color);
 // Gives the widget a character height of `pixels`, keeping the rest of its font.
 void SetFontHeight(QWidget *widget, int pixels);
 
-// The family every window asks for; where it is not installed, a Japanese gothic of the same
-// proportions stands in for it.
+// The family every window asks for. Where it is not installed, the gothic of the same widths
+// that the program carries stands in for it; registering that one needs the application object.
 inline constexpr char16_t kWindowFontFamily[] = u"ＭＳ Ｐゴシック";
 void RegisterFontSubstitutes();
 

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 #
-# The package build.sh made is this version's, with dependencies read off the binary plus the
-# font, and holds exactly the game's files, the program in /usr/games; unpacked into a scratch
-# root, its program opens its window under a real X server and closes with exit code 0, and the
-# desktop entry names the window class it really has.
+# The package build.sh made is this version's, with dependencies read off the binary and no
+# font package (the program carries its own font), and holds exactly the game's files, the
+# program in /usr/games; unpacked into a scratch root, its program opens its window under a real
+# X server and closes with exit code 0, and the desktop entry names the window class it really
+# has.
 # usage: debian_package.sh PACKAGES_DIR SOURCE_DIR VERSION APP_ID
 set -euo pipefail
 packages=$1 source=$2 version=$3 id=$4
@@ -22,10 +23,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version), expected $version"
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 depends=", $(field Depends),"
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-ipafont-gothic; do
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     [[ $depends == *", $needed "* || $depends == *", $needed,"* ]] ||
         fail "Depends lacks $needed: $(field Depends)"
 done
+[[ $depends != *fonts-* ]] || fail "Depends names a font package: $(field Depends)"
 
 expected=$(
     echo ./usr/games/zolvenda

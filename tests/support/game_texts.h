@@ -10,6 +10,8 @@
 
 inline const QString kTitle = QString::fromUtf8("ゾルヴェンダ　ＤＸ　Ｖｅｒ １．２");
 inline const QString kWindowFont = QString::fromUtf8("ＭＳ Ｐゴシック");
+// The gothic the program carries, standing in for kWindowFont where that is not installed.
+inline const QString kOwnFontFamily = QString::fromUtf8("ZOLVENDA P Gothic");
 inline const QString kStartLine = QString::fromUtf8(" ＳＴＡＲＴ ! !");
 inline const QString kCountPrefix = QString::fromUtf8("Count : ");
 inline const QString kWinPrefix = QString::fromUtf8("正解!! ");
