@@ -45,23 +45,28 @@ endif()
 file(GLOB_RECURSE shown_text_sources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/*.ui ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
 set(ZOLVENDA_WINDOW_FONT ${PROJECT_BINARY_DIR}/fonts/zolvenda-pgothic.ttf)
+add_custom_command(OUTPUT ${ZOLVENDA_WINDOW_FONT}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/fonts
+    COMMAND ${ZOLVENDA_FONTTOOLS_PYTHON} ${PROJECT_SOURCE_DIR}/tools/cut_window_font.py
+        ${ZOLVENDA_FONT_SOURCE} ${ZOLVENDA_WINDOW_FONT} ${ZOLVENDA_WINDOW_FONT_FAMILY}
+        ${shown_text_sources}
+    DEPENDS ${PROJECT_SOURCE_DIR}/tools/cut_window_font.py ${ZOLVENDA_FONT_SOURCE}
+        ${shown_text_sources}
+    COMMENT "Cutting the window font out of ${ZOLVENDA_FONT_SOURCE}"
+    VERBATIM)
+add_custom_target(zolvenda_window_font DEPENDS ${ZOLVENDA_WINDOW_FONT})
 
-# The cut is made in the folder of the target that embeds it: Makefiles know a generated file
-# only in the folder whose rule makes it, and the resource compiler's own target needs it there.
-# Stored uncompressed: the font is registered straight from the program's memory.
+# Stored uncompressed: the font is registered straight from the program's memory. For a static
+# library the resource is compiled by targets of its own, and each must wait for the cut too:
+# Makefiles know the generated file only in the folder whose rule makes it.
 function(zolvenda_embed_window_font target)
-    add_custom_command(OUTPUT ${ZOLVENDA_WINDOW_FONT}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/fonts
-        COMMAND ${ZOLVENDA_FONTTOOLS_PYTHON} ${PROJECT_SOURCE_DIR}/tools/cut_window_font.py
-            ${ZOLVENDA_FONT_SOURCE} ${ZOLVENDA_WINDOW_FONT} ${ZOLVENDA_WINDOW_FONT_FAMILY}
-            ${shown_text_sources}
-        DEPENDS ${PROJECT_SOURCE_DIR}/tools/cut_window_font.py ${ZOLVENDA_FONT_SOURCE}
-            ${shown_text_sources}
-        COMMENT "Cutting the window font out of ${ZOLVENDA_FONT_SOURCE}"
-        VERBATIM)
     qt_add_resources(${target} window_font
         PREFIX /fonts
         BASE ${PROJECT_BINARY_DIR}/fonts
         FILES ${ZOLVENDA_WINDOW_FONT}
-        OPTIONS --no-compress)
+        OPTIONS --no-compress
+        OUTPUT_TARGETS resource_targets)
+    foreach(compiling ${target} ${resource_targets})
+        add_dependencies(${compiling} zolvenda_window_font)
+    endforeach()
 endfunction()
