@@ -88,26 +88,44 @@ wait_for "the main window on XWayland (a native Wayland window instead?)" main_w
 focused() { [ "$(on_xwayland xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 wait_for "the main window to take the keyboard" focused "$main"
 
-# region W H X Y: the main window's pixels there (its menu bar is the top 25), to compare.
+# region W H X Y: the main window's pixels there, to compare.
 region() { on_xwayland import -window "$main" -crop "$1x$2+$3+$4" +repage -depth 8 rgb:- | md5sum; }
-# changed WHAT W H X Y BEFORE: that region of the main window no longer looks as BEFORE.
-changed() { [ "$(region "$2" "$3" "$4" "$5")" != "$6" ]; }
+# The controls are found where the window description puts them (PLACE, from game.sh), below
+# the menu bar, whose height is read off the window: the top edge of the teal result line.
+source "$(dirname "${BASH_SOURCE[0]}")/game.sh"
+find_menu_bar() {
+    local kx ky _ row
+    read -r kx ky _ <<<"${PLACE[lblKekka]}"
+    row=$(on_xwayland import -window "$main" -crop "1x$((ky + 200))+$((kx + 10))+0" +repage \
+        -depth 8 txt:- 2>/dev/null | grep -i "$TEAL" | head -n1 | sed 's/^0,\([0-9]*\):.*/\1/')
+    [ -n "$row" ] && menu_bar=$((row - ky))
+}
+wait_for "the main window to be painted" find_menu_bar
+# looks NAME: the main window's pixels where the control NAME is.
+looks() {
+    local x y w h
+    read -r x y w h <<<"${PLACE[$1]}"
+    region "$w" "$h" "$x" "$((y + menu_bar))"
+}
+# changed WHAT NAME BEFORE: the control NAME no longer looks as BEFORE.
+changed() { [ "$(looks "$2")" != "$3" ]; }
 expect_change() { wait_for "$1" changed "$@"; }
 keys() { player key --delay 40 "$@"; }
 times() { local i; for ((i = 0; i < $1; i++)); do echo "$2"; done; }
 
 # The keyboard, as on any desktop: "１" has the focus, twelve Tabs on is スタート.
-count_before=$(region 180 40 20 30)
+count_before=$(looks lblCount)
 keys $(times 12 Tab) Return
-expect_change "the counter after Start" 180 40 20 30 "$count_before"
+expect_change "the counter after Start" lblCount "$count_before"
 # Back on "１", then １ ２ ３ ４ with Space.
-guess_before=$(region 41 65 384 345)
+guess_before=$(looks pnl4)
 keys $(times 12 shift+Tab) space Tab space Tab space Tab space
-expect_change "the fourth digit of the guess" 41 65 384 345 "$guess_before"
+expect_change "the fourth digit of the guess" pnl4 "$guess_before"
 # GO!! is four Shift+Tabs back from "４".
-score_before=$(region 160 80 470 205)
+hits_before=$(looks pnlHit) blows_before=$(looks pnlBlow)
 keys $(times 4 shift+Tab) space
-expect_change "the hits and blows after GO" 160 80 470 205 "$score_before"
+expect_change "the hits after GO" pnlHit "$hits_before"
+expect_change "the blows after GO" pnlBlow "$blows_before"
 
 # ヘルプ > バージョン情報 from the keyboard, closed with Enter.
 about_window() {
@@ -130,7 +148,8 @@ wait_for "the main window to take the keyboard back" focused "$main"
 read -r left top < <(on_xwayland xwininfo -id "$main" |
     awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
 echo "main window on XWayland $xwayland at $left,$top"
-player mousemove 1200 850 mousemove $((left + 636)) $((top + 455)) click 1
+read -r x y w h <<<"${PLACE[BitBtn1]}"
+player mousemove 1200 850 mousemove $((left + x + w / 2)) $((top + menu_bar + y + h / 2)) click 1
 ended() { ! kill -0 "$1" 2>/dev/null; }
 wait_for "the game to end after 閉じる" ended "$game"
 wait "$game"
