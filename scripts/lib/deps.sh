@@ -14,7 +14,7 @@ XSESSION_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick dbus-bin python3)
 # installed files and icons, the tools that make and check the Debian package, and a Wayland
 # compositor with XWayland.
 TEST_PACKAGES=("${XSESSION_PACKAGES[@]}" dbus at-spi2-core python3-pyatspi orca desktop-file-utils
-    appstream appstream-compose librsvg2-bin dpkg-dev file debhelper lintian man-db
+    appstream appstream-compose librsvg2-bin build-essential dpkg-dev file debhelper lintian man-db
     weston xwayland qt6-wayland)
 
 ensure_packages() {
