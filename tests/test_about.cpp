@@ -86,6 +86,8 @@ class AboutTest : public QObject {
     void keysThatDoNotClose_data();
     void keysThatDoNotClose();
     void mainWindowIsLockedWhileShown();
+    void neverLeftMinimised_data();
+    void neverLeftMinimised();
     void sameBoxEveryShowing();
     void firstShowingCentredLaterWhereLeft();
 };
@@ -301,6 +303,35 @@ void AboutTest::mainWindowIsLockedWhileShown() {
     // And the window takes clicks again once the box is gone.
     clickThroughWindow(form.btn3);
     QCOMPARE(form.pnl3->caption(), QStringLiteral("3"));
+}
+
+void AboutTest::neverLeftMinimised_data() {
+    QTest::addColumn<bool>("boxMinimised");
+    QTest::newRow("the box minimised") << true;
+    QTest::newRow("the main window minimised") << false;
+}
+
+// Minimised while the box is up, the box or the main window comes back at once, the box active;
+// once the box is closed, the main window minimises as any window does.
+void AboutTest::neverLeftMinimised() {
+    QFETCH(bool, boxMinimised);
+    GameFixture game;
+    showMainWindow(game);
+    bool cameBack = false;
+    const int result = showModalAnd([&] {
+        QWidget *minimised = boxMinimised ? static_cast<QWidget *>(AboutBox) : Form1;
+        minimised->setWindowState(Qt::WindowMinimized);
+        QVERIFY(minimised->isMinimized());
+        QTRY_VERIFY(!AboutBox->isMinimized() && !Form1->isMinimized());
+        QTRY_VERIFY(AboutBox->isActiveWindow());
+        cameBack = true;
+        click(AboutBox->OKButton);
+    });
+    QVERIFY(cameBack);
+    QCOMPARE(result, 1);
+    Form1->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    QVERIFY(Form1->isMinimized());
 }
 
 void AboutTest::sameBoxEveryShowing() {

@@ -4,6 +4,8 @@
 // The main window's keyboard: where the focus goes, which button a key presses, and which
 // keys press nothing at all.
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "fixture.h"
@@ -31,6 +33,19 @@ QStringList reversedCycle(const QStringList &order) {
     QStringList reversed(order.crbegin(), order.crend());
     reversed.move(reversed.size() - 1, 0);  // still starting from the first stop
     return reversed;
+}
+
+// The control lies wholly inside the visible part of the scroll area or, along a side where it is
+// larger than that part, covers it.
+bool inView(const QScrollArea *area, const QWidget *control) {
+    const QRect view = area->viewport()->rect();
+    const QRect at(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+    const auto along = [](int from, int to, int viewFrom, int viewTo) {
+        return to - from <= viewTo - viewFrom ? from >= viewFrom && to <= viewTo
+                                              : from <= viewFrom && to >= viewTo;
+    };
+    return along(at.left(), at.right(), view.left(), view.right()) &&
+           along(at.top(), at.bottom(), view.top(), view.bottom());
 }
 
 QString focusName() {
@@ -73,6 +88,9 @@ class KeyboardTest : public QObject {
     void closeKeyIsNotPressedFromTheAboutBox();
     void menuKeysOpenTheMenu_data();
     void menuKeysOpenTheMenu();
+    void focusIsScrolledIntoView_data();
+    void focusIsScrolledIntoView();
+    void clickScrollsNothing();
 
   private:
     static void showActive(GameFixture &game) {
@@ -268,6 +286,53 @@ void KeyboardTest::menuKeysOpenTheMenu() {
     QTRY_VERIFY(game.form().File1->isVisible());
     QCOMPARE(game.form().MainMenu1->activeAction(), game.form().File1->menuAction());
     QTest::keyClick(game.form().File1, Qt::Key_Escape);
+}
+
+void KeyboardTest::focusIsScrolledIntoView_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("stops");
+    QTest::newRow("Tab") << QStringLiteral("Tab") << int(kTabOrder.size());
+    QTest::newRow("Shift+Tab") << QStringLiteral("Shift+Tab") << int(kTabOrder.size());
+    QTest::newRow("Right") << QStringLiteral("Right") << int(kArrowOrder.size());
+    QTest::newRow("Up") << QStringLiteral("Up") << int(kArrowOrder.size());
+}
+
+// In a window far smaller than its controls, every control the key moves the focus to is shown.
+void KeyboardTest::focusIsScrolledIntoView() {
+    QFETCH(QString, key);
+    QFETCH(int, stops);
+    GameFixture game;
+    showActive(game);
+    game.form().resize(260, 200);
+    auto *area = game.form().findChild<QScrollArea *>();
+    QVERIFY(area);
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible() && area->horizontalScrollBar()->isVisible());
+    int scrolled = 0;
+    for (int i = 0; i < stops; ++i) {
+        const QPoint before(area->horizontalScrollBar()->value(),
+                            area->verticalScrollBar()->value());
+        vcl::testing::Type(key);
+        QVERIFY2(inView(area, QApplication::focusWidget()), qPrintable(focusName()));
+        scrolled += before != QPoint(area->horizontalScrollBar()->value(),
+                                     area->verticalScrollBar()->value());
+    }
+    QVERIFY(scrolled > 0);
+}
+
+// A control clicked where it shows at the edge takes the focus where it is: the view stays.
+void KeyboardTest::clickScrollsNothing() {
+    GameFixture game;
+    showActive(game);
+    game.form().resize(300, 250);
+    auto *area = game.form().findChild<QScrollArea *>();
+    QVERIFY(area);
+    QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+    QPushButton *go = game.form().btnGO;  // 256 to 392 across: cut by the edge of the view
+    QVERIFY(!inView(area, go));
+    QTest::mouseClick(go, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(focusName(), QStringLiteral("btnGO"));
+    QCOMPARE(area->horizontalScrollBar()->value(), 0);
+    QCOMPARE(area->verticalScrollBar()->value(), 0);
 }
 
 QTEST_MAIN(KeyboardTest)

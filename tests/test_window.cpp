@@ -18,6 +18,7 @@
 
 #include "fixture.h"
 #include "game_texts.h"
+#include "vcl/workarea.h"
 
 using namespace Qt::StringLiterals;
 
@@ -193,6 +194,8 @@ class WindowTest : public QObject {
     void closingEndsTheEventLoop_data();
     void closingEndsTheEventLoop();
     void smallerWindowScrollsAndControlsStay();
+    void frameFitsTheWorkArea_data();
+    void frameFitsTheWorkArea();
     void appearanceAfterStartUp();
     void windowFontResolvesToJapaneseGothic();
     void everyCaptionHasItsGlyphs();
@@ -456,6 +459,28 @@ void WindowTest::smallerWindowScrollsAndControlsStay() {
     for (const ControlRow &row : kControls)
         QCOMPARE(form.findChild<QWidget *>(text(row.name))->geometry(), row.geometry);
     QCOMPARE(form.ClientArea->pos(), QPoint(0, 0));
+}
+
+void WindowTest::frameFitsTheWorkArea_data() {
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("frame");
+    const QRect designed(55, 50, 705, 542);
+    QTest::newRow("1024 x 768: as designed") << QRect(0, 0, 1024, 768) << designed;
+    QTest::newRow("760 x 592, just enough") << QRect(0, 0, 760, 592) << designed;
+    QTest::newRow("759 wide: one pixel left") << QRect(0, 0, 759, 592) << QRect(54, 50, 705, 542);
+    QTest::newRow("560 high: moved up, whole") << QRect(0, 0, 1024, 560) << QRect(55, 18, 705, 542);
+    QTest::newRow("640 x 480: the whole area") << QRect(0, 0, 640, 480) << QRect(0, 0, 640, 480);
+    QTest::newRow("a panel on the left") << QRect(100, 0, 924, 768) << QRect(100, 50, 705, 542);
+    QTest::newRow("panels above and below") << QRect(0, 40, 1024, 328) << QRect(55, 40, 705, 328);
+    QTest::newRow("no screen known") << QRect() << designed;
+}
+
+// The designed frame stays where the work area holds it; elsewhere it is moved inside, and made
+// smaller only where moving is not enough.
+void WindowTest::frameFitsTheWorkArea() {
+    QFETCH(QRect, area);
+    QFETCH(QRect, frame);
+    QCOMPARE(vcl::FitInside(QRect(55, 50, 705, 542), area), frame);
 }
 
 void WindowTest::appearanceAfterStartUp() {

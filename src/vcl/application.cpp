@@ -6,6 +6,7 @@
 #include <QFont>
 
 #include "accessibility.h"
+#include "display.h"
 #include "graphics.h"
 
 TApplication *Application = nullptr;
@@ -35,8 +36,9 @@ TApplication::TApplication(int &argc, char **argv) {
     // factor, and the window's design would no longer be its logical pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    vcl::RefuseScaleBelowOne(qtArgv[0]);
     PreferX11WhereOffered();
-    qt_ = std::make_unique<QApplication>(qtArgc, qtArgv);
+    qt_ = vcl::OpenDisplayOrExit(qtArgc, qtArgv);
 }
 
 TApplication::~TApplication() {

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include "workarea.h"
+
 namespace vcl {
 
 namespace {
@@ -63,8 +65,10 @@ QPoint ScreenCentring::centre_(const QMargins &frame) const {
     if (!screen) return window()->pos();
     const QSize outer = window()->size().grownBy(frame);
     const QSize desk = screen->geometry().size();
-    return {std::max(0, (desk.width() - outer.width()) / 2),
-            std::max(0, (desk.height() - outer.height()) / 2)};
+    const QPoint centre(std::max(0, (desk.width() - outer.width()) / 2),
+                        std::max(0, (desk.height() - outer.height()) / 2));
+    // Where the desktop's panels would cover part of it, it moves clear of them.
+    return PlaceInside(QRect(centre, outer), screen->availableGeometry());
 }
 
 // The window is placed by its inside, which the desktop puts exactly where it is asked to;

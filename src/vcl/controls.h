@@ -13,6 +13,9 @@
 #include "property.h"
 #include "sysutils.h"
 
+class QPainter;
+class QStyleOptionButton;
+
 // What labels and panels share: a caption, a font height and text colour, and the screen
 // reader's interest in what the game writes there.
 class TCaptionCell : public QLabel {
@@ -150,7 +153,9 @@ class TButton : public QPushButton {
 };
 
 // A push button whose kind brings its caption, glyph and action. The only kind the game
-// uses is bkClose: "閉じる(&C)" beside a doorway glyph, closing the window it stands on.
+// uses is bkClose: "閉じる(&C)" beside a doorway glyph, closing the window it stands on. The
+// glyph stands 4 pixels left of the caption's first stroke and the pair is centred on the
+// button, measured on what is drawn, at any screen scale.
 class TBitBtn : public TButton {
     Q_OBJECT
     Q_PROPERTY(TBitBtnKind Kind READ kind WRITE setKind)
@@ -164,7 +169,13 @@ class TBitBtn : public TButton {
     TBitBtnKind kind() const { return kind_; }
     void setKind(TBitBtnKind kind);
 
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+
   private:
+    void paintGlyphAndCaption_(QPainter &painter, const QStyleOptionButton &option);
+    QImage captionImage_(const QStyleOptionButton &option, qreal scale) const;
+
     TBitBtnKind kind_ = bkCustom;
 };
 

@@ -8,11 +8,13 @@
 
 #include "accessibility.h"
 #include "centring.h"
+#include "focusinview.h"
 #include "framefit.h"
 #include "graphics.h"
 #include "keyboard.h"
 #include "modal.h"
 #include "pixelart.h"
+#include "workarea.h"
 
 TForm::TForm(QWidget *parent) : QMainWindow(parent), modal_(new vcl::ModalShowing(this)) {}
 
@@ -21,9 +23,9 @@ TForm::~TForm() = default;
 // Each of these is a room of its own; the form only puts them together.
 void TForm::AfterConstruction() {
     placeClientArea_();
-    applyDesignedGeometry_();
-    if (clientWidth_ <= 0 && width_ > 0 && height_ > 0)
-        new vcl::FrameFitting(this, QSize(width_, height_));
+    const QRect outer = fittedFrame_();
+    applyDesignedGeometry_(outer);
+    if (clientWidth_ <= 0 && width_ > 0 && height_ > 0) new vcl::FrameFitting(this, outer.size());
     if (position_ == poScreenCenter)
         connect(new vcl::ScreenCentring(this), &vcl::ScreenCentring::Done, this,
                 [this] { position_ = poDesigned; });
@@ -46,20 +48,31 @@ void TForm::placeClientArea_() {
     scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setWidgetResizable(true);
     scroller_->setWidget(client_);
+    new vcl::FocusInView(scroller_);
     setCentralWidget(scroller_);
+}
+
+// The designed outer frame or, where the screen's work area cannot hold it, as much of it as fits
+// there: the controls keep their places and the smaller window gets its scroll bars. It is fitted
+// once, as the window is built: a later change of the work area would otherwise give the window
+// a size that does not belong to its place.
+QRect TForm::fittedFrame_() const {
+    const QRect designed(left_, top_, width_, height_);
+    if (clientWidth_ > 0 || width_ <= 0 || height_ <= 0) return designed;
+    return vcl::FitInside(designed, vcl::WorkAreaAt(designed.topLeft()));
 }
 
 // Until the desktop has framed the window, a designed outer size is its inside (see
 // FrameFitting).
-void TForm::applyDesignedGeometry_() {
+void TForm::applyDesignedGeometry_(const QRect &outer) {
     if (clientWidth_ > 0 && clientHeight_ > 0) {
         const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
         resize(clientWidth_, clientHeight_ + menuHeight);
     } else if (width_ > 0 && height_ > 0) {
-        resize(width_, height_);
+        resize(outer.size());
     }
     if (borderStyle_ == bsDialog) setFixedSize(size());
-    move(left_, top_);
+    move(outer.topLeft());
 }
 
 void TForm::Close() { close(); }

@@ -84,7 +84,8 @@ class TForm : public QMainWindow {
 
   private:
     void placeClientArea_();
-    void applyDesignedGeometry_();
+    QRect fittedFrame_() const;
+    void applyDesignedGeometry_(const QRect &outer);
 
     QWidget *client_ = nullptr;
     QScrollArea *scroller_ = nullptr;

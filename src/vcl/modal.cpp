@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "modalinview.h"
+
 namespace vcl {
 
 ModalShowing::ModalShowing(QWidget *window) : QObject(window), window_(window) {
@@ -27,6 +29,7 @@ int ModalShowing::Show() {
     QPointer<QWidget> previous = QApplication::activeWindow();
     result_ = mrNone;
     window_->setWindowModality(Qt::ApplicationModal);
+    const KeepModalInView inView(window_, previous);
     window_->show();
     window_->raise();
     window_->activateWindow();

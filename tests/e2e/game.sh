@@ -54,7 +54,7 @@ game_describe_windows_() {
     else
         echo "the window manager has ended"
     fi
-    cat "$XS_TMP/openbox.log" 2>/dev/null
+    cat "$XS_TMP/wm.log" 2>/dev/null
 }
 
 # game_locate: once the window is painted, sets CX, CY, the screen point of the client area's

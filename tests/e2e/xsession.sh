@@ -62,9 +62,14 @@ xs_wm_ready() {
         ! kill -0 "$XS_WM" 2>/dev/null
 }
 
-# xsession_start [WIDTHxHEIGHT]: Xvfb and openbox, up and ready, or a failure saying which not.
+# xsession_start [WIDTHxHEIGHT [WINDOW_MANAGER [ARGS...]]]: Xvfb and a window manager (openbox
+# unless another is named, e.g. metacity), up and ready, or a failure saying which not. Sets
+# XS_WM_NAME to the window manager's name and XS_WM to its PID.
 xsession_start() {
     local size=${1:-1024x768} attempt
+    XS_WM_COMMAND=("${@:2}")
+    [ ${#XS_WM_COMMAND[@]} -gt 0 ] || XS_WM_COMMAND=(openbox --sm-disable)
+    XS_WM_NAME=${XS_WM_COMMAND[0]}
     XS_TMP=$(mktemp -d)
     trap xsession_stop EXIT
     export QT_QPA_PLATFORM=xcb
@@ -75,10 +80,10 @@ xsession_start() {
     for attempt in 1 2 3; do
         xs_start_once_ "$size" && return 0
         echo "the X session did not come up (attempt $attempt):" >&2
-        cat "$XS_TMP/xvfb.log" "$XS_TMP/openbox.log" >&2 2>/dev/null
+        cat "$XS_TMP/xvfb.log" "$XS_TMP/wm.log" >&2 2>/dev/null
         xsession_stop_processes_
     done
-    echo "FAIL: no X session with a window manager" >&2
+    echo "FAIL: no X session with $XS_WM_NAME" >&2
     return 1
 }
 
@@ -90,7 +95,7 @@ xs_start_once_() {
     XS_PIDS+=("$XS_XVFB")
     xs_until "$XS_TIMEOUT" xs_has_display && [ -s "$XS_TMP/display" ] || return 1
     export DISPLAY=":$(cat "$XS_TMP/display")"
-    DBUS_SESSION_BUS_ADDRESS=disabled: openbox --sm-disable >"$XS_TMP/openbox.log" 2>&1 &
+    DBUS_SESSION_BUS_ADDRESS=disabled: "${XS_WM_COMMAND[@]}" >"$XS_TMP/wm.log" 2>&1 &
     XS_WM=$!
     XS_PIDS+=("$XS_WM")
     xs_until "$XS_TIMEOUT" xs_wm_ready && kill -0 "$XS_WM" 2>/dev/null && xs_wm_manages_
@@ -98,7 +103,7 @@ xs_start_once_() {
 
 # openbox announces itself before it has started to read its events; requests that came in
 # while it was starting then wait until something else wakes it. So the session is ready only
-# once openbox has managed a window of our own, woken by a change of a root property as often
+# once the window manager has managed a window of our own, woken by a change of a root property as often
 # as needed.
 xs_wm_manages_() {
     local probe id managed=1

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#
+# Started where no display can be opened, the program says so in one line on stderr, naming the
+# display, and ends with exit code 1: no abort, no advice to reinstall.
+# usage: no_display.sh ZOLVENDA_BINARY
+set -uo pipefail
+GAME_BIN=$1
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+advice='; start the game from a desktop session'
+
+# A display number that no X server here has taken, 87 unless that one is in use.
+free_display() {
+    local n=87
+    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+    echo ":$n"
+}
+nowhere=$(free_display)
+mkdir -m 700 "$tmp/runtime"
+
+# expect WHAT LINE VAR=VALUE...: the program, run with only those display variables, ends with 1
+# and says exactly LINE.
+expect() {
+    local what=$1 want=$2 code
+    shift 2
+    timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM \
+        XDG_RUNTIME_DIR="$tmp/runtime" "$@" "$GAME_BIN" >"$tmp/out" 2>"$tmp/err"
+    code=$?
+    if [ "$code" = 1 ] && [ "$(cat "$tmp/err")" = "zolvenda: $want$advice" ] && [ ! -s "$tmp/out" ]; then
+        echo "ok: $what"
+    else
+        echo "FAIL: $what: exit code $code, stderr:"
+        cat "$tmp/err"
+        failures=$((failures + 1))
+    fi
+}
+
+expect "DISPLAY not set" "cannot open an X display (DISPLAY is not set)"
+expect "nothing at $nowhere" "cannot open the display '$nowhere'" DISPLAY="$nowhere"
+expect "a Wayland session with neither display there" \
+    "cannot open the display '$nowhere' nor the Wayland display 'nothing-here'" \
+    XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=nothing-here DISPLAY="$nowhere"
+expect "Wayland asked for, WAYLAND_DISPLAY not set" \
+    "cannot open a Wayland display (WAYLAND_DISPLAY is not set)" QT_QPA_PLATFORM=wayland
+
+echo "$failures failure(s)"
+[ "$failures" -eq 0 ]
