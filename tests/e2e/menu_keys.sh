@@ -6,8 +6,9 @@
 # with the real mouse, with F10 or with a tapped Alt (the title the keyboard is on is then lit),
 # and C, Shift+C, Alt+C, Enter, Space, Tab and the arrows are typed on the real keyboard. The
 # game goes on untouched. Once Escape has taken the keyboard back from the menu, Tab moves the
-# focus again (the sign that every key before it has been handled), and at the end C ends the
-# game.
+# focus again (the sign that every key before it has been handled). A player who leaves for
+# another window while the menu bar has the keyboard finds the focus where it was on coming
+# back. At the end C ends the game.
 # usage: menu_keys.sh PATH_TO_ZOLVENDA
 set -uo pipefail
 GAME_BIN=$1
@@ -91,6 +92,34 @@ for way in "click ファイル" "click ヘルプ" F10 Alt "Alt, Alt+Right" "clic
         fi
         game_untouched || fail "$way, $keys: the game in progress changed"
     done
+done
+
+# The player leaves for another window while the menu bar has the keyboard, and comes back by
+# its title bar: the menu bar has let go, and Enter presses the button that had the focus, 戻る,
+# which takes the last digit back. Were the focus left on the menu bar, which no longer shows a
+# lit title, Enter would go there and press nothing.
+xev -geometry 200x100+800+620 >/dev/null 2>&1 &
+other=$!
+XS_PIDS+=("$other")
+other_window() { OTHER=$(xdotool search --onlyvisible --name '^Event Tester$' 2>/dev/null | head -n1) && [ -n "$OTHER" ]; }
+xs_until "$XS_TIMEOUT" other_window || fail "no other window to leave for"
+read -r ext_l ext_r ext_t ext_b < <(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+inner_y=$(xwininfo -id "$WIN" | awk '/Absolute upper-left Y/ {print $NF}')
+title_bar="$((CX + 200)) $((inner_y - ext_t / 2))"
+for way in Alt "click ヘルプ, Escape"; do
+    game_click btn5
+    game_click btn7
+    game_click btnModoru
+    game_wait_for guess_panel_empty 3 || fail "$way: 戻る did not take the seven back"
+    open_menu "$way" || { fail "$way: the menu did not take the keyboard"; continue; }
+    xdotool mousemove 900 670 click 1
+    xs_until "$XS_TIMEOUT" xs_active_is "$OTHER" || fail "$way: the other window did not become active"
+    xdotool mousemove $title_bar click 1
+    xs_until "$XS_TIMEOUT" xs_active_is "$WIN" || fail "$way: the game's window did not become active again"
+    game_wait_for menu_let_go || fail "$way: the menu bar kept the keyboard"
+    game_keys Return
+    game_wait_for guess_panel_empty 2 || fail "$way: Enter after coming back did nothing"
+    guess_panel_has_digit 1 || fail "$way: Enter after coming back emptied the whole guess"
 done
 
 # Out of the menu, C is the close button's again.
