@@ -103,7 +103,7 @@ other=$!
 XS_PIDS+=("$other")
 other_window() { OTHER=$(xdotool search --onlyvisible --name '^Event Tester$' 2>/dev/null | head -n1) && [ -n "$OTHER" ]; }
 xs_until "$XS_TIMEOUT" other_window || fail "no other window to leave for"
-read -r ext_l ext_r ext_t ext_b < <(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+read -r _ _ ext_t _ < <(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 inner_y=$(xwininfo -id "$WIN" | awk '/Absolute upper-left Y/ {print $NF}')
 title_bar="$((CX + 200)) $((inner_y - ext_t / 2))"
 for way in Alt "click ヘルプ, Escape"; do
