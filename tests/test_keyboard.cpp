@@ -61,17 +61,6 @@ QString drawnDefault(const TForm1 &form) {
     return names.join(QLatin1Char(','));
 }
 
-// Records every button press of the window, in order.
-class PressLog {
-  public:
-    explicit PressLog(const TForm1 &form) {
-        for (auto *button : form.findChildren<TButton *>())
-            QObject::connect(button, &TButton::OnClick, button,
-                             [this, button] { names << button->objectName(); });
-    }
-    QStringList names;
-};
-
 }  // namespace
 
 class KeyboardTest : public QObject {

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QMenuBar>
 #include <QScrollArea>
 
 #include "accessibility.h"
@@ -12,6 +13,7 @@
 #include "framefit.h"
 #include "graphics.h"
 #include "keyboard.h"
+#include "menustyle.h"
 #include "modal.h"
 #include "pixelart.h"
 #include "workarea.h"
@@ -22,6 +24,7 @@ TForm::~TForm() = default;
 
 // Each of these is a room of its own; the form only puts them together.
 void TForm::AfterConstruction() {
+    vcl::UseMenuStyle(qobject_cast<QMenuBar *>(menuWidget()));  // plain items, a lit title
     placeClientArea_();
     const QRect outer = fittedFrame_();
     applyDesignedGeometry_(outer);

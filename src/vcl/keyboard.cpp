@@ -77,25 +77,88 @@ bool FormKeyboard::belongs_(QObject *object) const {
     return !menuBar || (widget != menuBar && !menuBar->isAncestorOf(widget));
 }
 
+// A menu that is dropped down, or the menu bar once Alt, or Escape from a menu, has given it the
+// keyboard; also the rest of an Alt chord begun in a menu, since Qt closes a menu at Alt's press.
+bool FormKeyboard::menuHasKeyboard_() const {
+    const auto *menuBar = qobject_cast<const QMenuBar *>(form_->menuWidget());
+    return altChordFromMenu_ || QApplication::activePopupWidget() ||
+           (menuBar && menuBar->hasFocus() && menuBar->activeAction());
+}
+
+// Qt's menu bar can be left holding the focus with no title lit: when the window is left while
+// the menu bar has the keyboard, it gets the focus back on return; after Escape it may keep it.
+// Keys would then reach the window with no control focused, and Enter would press the default
+// button rather than the one drawn so. Once the menu bar is done, the control that had the focus
+// gets it back.
+void FormKeyboard::reclaimFocusFromMenuBar_() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QWidget *menuBar = form_->menuWidget();
+            if (!menuBar || !menuBar->hasFocus() || menuHasKeyboard_()) return;
+            if (lastFocus_ && canTakeFocus(lastFocus_, form_))
+                lastFocus_->setFocus(Qt::MenuBarFocusReason);
+            else
+                focusFirstTabStop_();
+        },
+        Qt::QueuedConnection);
+}
+
+// Alt pressed while a menu has the keyboard begins a chord that is the menu's until Alt is let go.
+void FormKeyboard::followAlt_(const QEvent *event) {
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Alt)
+        altChordFromMenu_ = menuHasKeyboard_();
+    else if (!(key->modifiers() & Qt::AltModifier) || key->key() == Qt::Key_Alt)
+        altChordFromMenu_ = false;
+}
+
 bool FormKeyboard::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) followAlt_(event);
     switch (event->type()) {
+        case QEvent::Show:
+            // Before the window is first drawn: a window manager activates it only once it is on
+            // the screen, often after its first frame, which would show the wrong default button.
+            // Qt hands the keyboard to this focus when the window is activated.
         case QEvent::WindowActivate:
             if (watched == form_ && !form_->focusWidget()) focusFirstTabStop_();
             break;
         case QEvent::FocusIn:
-            if (belongs_(watched)) drawDefault_(static_cast<QWidget *>(watched));
+            if (belongs_(watched)) {
+                lastFocus_ = static_cast<QWidget *>(watched);
+                drawDefault_(lastFocus_);
+            } else if (watched == form_->menuWidget()) {
+                reclaimFocusFromMenuBar_();
+            }
+            break;
+        case QEvent::KeyRelease:
+            if (watched == form_->menuWidget()) reclaimFocusFromMenuBar_();
             break;
         case QEvent::ShortcutOverride:
+            if (!belongs_(watched)) break;
+            // Accepted, a key of the menu's stays a key press for the menu bar: no mnemonic of a
+            // button (Alt+C) may take it.
+            if (menuHasKeyboard_()) {
+                event->accept();
+                break;
+            }
             // Claimed, the key comes to us as a key press and Alt+C presses the button at once,
             // like C; left to Qt's own mnemonic it would move the focus and press it later.
-            if (belongs_(watched) && ownsShortcut_(static_cast<QKeyEvent *>(event))) {
+            if (ownsShortcut_(static_cast<QKeyEvent *>(event))) {
                 event->accept();
                 return true;
             }
             break;
         case QEvent::KeyPress:
-            if (belongs_(watched)) return keyPress_(static_cast<QKeyEvent *>(event));
-            break;
+            if (!belongs_(watched)) break;
+            // An open menu hands the keys it does not use to the menu bar, and Qt passes what the
+            // menu bar ignores on to its parent, the form. Such keys were the menu's: the form
+            // does nothing with them, not even Qt's own Tab.
+            if (menuHasKeyboard_()) {
+                event->accept();
+                return true;
+            }
+            return keyPress_(static_cast<QKeyEvent *>(event));
         default:
             break;
     }
@@ -162,6 +225,7 @@ void FormKeyboard::focusFirstTabStop_() {
     for (const Stop &stop : stops_) {
         if (!stop.tabStop || !canTakeFocus(stop.widget, form_)) continue;
         stop.widget->setFocus(Qt::ActiveWindowFocusReason);
+        drawDefault_(stop.widget);  // an inactive window gets no FocusIn
         return;
     }
 }

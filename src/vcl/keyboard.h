@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 class QAbstractButton;
 class QKeyEvent;
@@ -40,6 +41,9 @@ class FormKeyboard : public QObject {
     void collectStops_();
     void keepFocusOffTheRest_();
     bool belongs_(QObject *object) const;
+    bool menuHasKeyboard_() const;
+    void followAlt_(const QEvent *event);
+    void reclaimFocusFromMenuBar_();
     bool keyPress_(QKeyEvent *event);
     bool ownsShortcut_(QKeyEvent *event) const;
     void moveFocus_(bool forwards, bool Stop::*reached);
@@ -54,6 +58,8 @@ class FormKeyboard : public QObject {
     QList<Stop> stops_;
     QList<QPushButton *> buttons_;
     QPushButton *defaultButton_ = nullptr;
+    bool altChordFromMenu_ = false;
+    QPointer<QWidget> lastFocus_;  // the control that had the focus last
 };
 
 }  // namespace vcl

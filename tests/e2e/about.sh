@@ -49,6 +49,13 @@ at_place() { [ "$(xsession_frame "$ABOUT" | cut -d' ' -f1-2)" = "$1 $2" ]; }
 # ---- A screen larger than the box
 xsession_start 1024x768 || exit 1
 game_start_located || fail "the game did not come up"
+# Where ファイル and its second item 終了 are, for the clicks made while the box is up.
+game_shot && menu_locate || fail "the menu titles are not on the menu bar"
+xdotool mousemove "$FILE_X" "$MENU_Y" click 1
+xs_until "$XS_TIMEOUT" menu_open || fail "ファイル did not open"
+EXIT_ITEM=$(menu_item_centre 2 2) || fail "the open ファイル menu has no place"
+game_keys Escape Escape
+xs_until "$XS_TIMEOUT" menu_closed || fail "Escape did not close ファイル"
 open_about
 expect_centred 1024 768
 if [ -n "$screenshot" ]; then
@@ -95,7 +102,7 @@ read -r left top width _ < <(xsession_frame "$ABOUT")
 # The main window's close button, its menu ファイル and the place of that menu's 終了 would
 # end the program if they took clicks; Space held on OK after them shows the clicks were handled.
 game_click BitBtn1
-xdotool mousemove $((CX + 20)) "$MENU_Y" click 1 mousemove $((CX + 30)) $((CY + 30)) click 1
+xdotool mousemove "$FILE_X" "$MENU_Y" click 1 mousemove $EXIT_ITEM click 1
 about_hold_space || fail "the About box did not take Space after the clicks"
 kill -0 "$GAME" 2>/dev/null || fail "a click on the main window went through the About box"
 xdotool keyup space

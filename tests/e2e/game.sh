@@ -113,6 +113,49 @@ guess_panel_empty() { ! guess_panel_has_digit "$1"; }
 # game before the next, as X delivers them in order.
 game_keys() { xdotool key --delay 20 "$@"; }
 
+# ---- The menu bar and its menus, where the running window shows them
+
+# menu_locate: sets FILE_X and HELP_X, the screen columns of the middles of the titles ファイル and
+# ヘルプ, from the dark text of the menu bar as the last game_shot shows it, with no title lit.
+menu_locate() {
+    local titles
+    titles=$(convert "$XS_TMP/shot.png" -crop "300x9+$CX+$((MENU_Y - 4))" +repage -colorspace gray \
+        -threshold 50% -negate -scale '300x1!' -depth 8 txt:- 2>/dev/null |
+        awk -F'[,:]' 'NR > 1 && !/#000000/ {
+                          if (start == "" || $1 > last + 8) { if (start != "") print int((start + last) / 2); start = $1 }
+                          last = $1 }
+                      END { if (start != "") print int((start + last) / 2) }')
+    read -r FILE_X HELP_X _ <<<"$(echo $titles)"
+    [ -n "${HELP_X:-}" ] || return 1
+    FILE_X=$((CX + FILE_X)) HELP_X=$((CX + HELP_X))
+}
+
+# menu_window: prints the id of the game's dropped-down menu on the screen, a window that the
+# window manager leaves alone (Qt names a menu's window type only the first time it is shown).
+menu_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$GAME" 2>/dev/null); do
+        [ "$id" != "$WIN" ] &&
+            [[ $(xwininfo -id "$id" 2>/dev/null) == *"Override Redirect State: yes"* ]] &&
+            { echo "$id"; return 0; }
+    done
+    return 1
+}
+menu_open() { menu_window >/dev/null; }
+menu_closed() { ! menu_open; }
+
+# menu_item_centre N COUNT: the screen point at the middle of the Nth of the COUNT items of the
+# open menu, whose items are all of one height.
+menu_item_centre() {
+    local info x y w h
+    info=$(xwininfo -id "$(menu_window)" 2>/dev/null) || return 1
+    x=$(awk '/Absolute upper-left X/ {print $NF}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $NF}' <<<"$info")
+    w=$(awk '/^ *Width:/ {print $NF}' <<<"$info")
+    h=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
+    echo "$((x + w / 2)) $((y + (2 * $1 - 1) * h / (2 * $2)))"
+}
+
 # The About box: the game's visible dialog window (menus are pop-ups, not dialogs).
 about_window() {
     local id

@@ -110,14 +110,12 @@ wait "$GAME" 2>/dev/null
 
 # ---- Every way of closing ends the program with exit code 0
 
-# The first menu's pop-up: a window of the game's besides the main window.
-menu_up() { [ "$(xdotool search --onlyvisible --pid "$GAME" 2>/dev/null | grep -vc "^$WIN$")" -gt 0 ]; }
-
 close_by() {
     case $1 in
     menu)  # ファイル, then its second item 終了
-        xdotool mousemove $((CX + 20)) "$MENU_Y" click 1
-        xs_until "$XS_TIMEOUT" menu_up || { fail "ファイル did not open"; return; }
+        game_shot && menu_locate || { fail "the menu titles are not on the menu bar"; return; }
+        xdotool mousemove "$FILE_X" "$MENU_Y" click 1
+        xs_until "$XS_TIMEOUT" menu_open || { fail "ファイル did not open"; return; }
         game_keys Down Down Return
         ;;
     button) game_click BitBtn1 ;;  # 閉じる

@@ -141,6 +141,12 @@ void Player::take_(const QString &step) const {
     }
 }
 
+PressLog::PressLog(const TForm1 &form) {
+    for (auto *button : form.findChildren<TButton *>())
+        QObject::connect(button, &TButton::OnClick, button,
+                         [this, button] { names << button->objectName(); });
+}
+
 // ---- A fresh game
 
 bool ModalWatchdog::eventFilter(QObject *watched, QEvent *event) {

@@ -70,6 +70,13 @@ class Player {
 
 inline void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+// Records every button press of the window, in order, by the buttons' names.
+class PressLog {
+  public:
+    explicit PressLog(const TForm1 &form);
+    QStringList names;
+};
+
 // ---- A fresh game
 
 // A form shown modally by a test that fails before it sets the modal result would keep its loop
