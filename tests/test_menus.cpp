@@ -105,6 +105,15 @@ bool escapeFromMenu() {
     return !menuHasKeyboard();
 }
 
+// The window shown and active, a game started and one digit entered.
+bool playingWithADigit(GameFixture &game) {
+    game.show();
+    if (!QTest::qWaitForWindowActive(&game.form(), kDeadlineMs)) return false;
+    click(game.form().btnStart);
+    click(game.form().btn3);
+    return playing;
+}
+
 // Everything a handler may change, and, on a desktop, where the window's focus is.
 QStringList gameAndFocus(const TForm1 &form) {
     QStringList seen = Snapshot(form);
@@ -194,11 +203,7 @@ void MenuTest::menuKeepsTheKeyboard() {
     if (offscreen() && way.endsWith(QStringLiteral("Escape")))
         QSKIP("offscreen, the closed menu stays the active window: only X shows Escape's way back");
     GameFixture game;
-    game.show();
-    QVERIFY(QTest::qWaitForWindowActive(&game.form(), kDeadlineMs));
-    click(game.form().btnStart);
-    click(game.form().btn3);
-    QVERIFY(playing);
+    QVERIFY(playingWithADigit(game));
     const QStringList before = gameAndFocus(game.form());
     PressLog log(game.form());
     for (const char *key : {"C", "Shift+C", "Alt+C", "Shift+Alt+C", "Return", "Enter", "Space",
@@ -236,10 +241,7 @@ void MenuTest::windowLeftWhileTheMenuHasTheKeyboard() {
     if (offscreen() && way.endsWith(QStringLiteral("Escape")))
         QSKIP("offscreen, the closed menu stays the active window: only X shows Escape's way back");
     GameFixture game;
-    game.show();
-    QVERIFY(QTest::qWaitForWindowActive(&game.form(), kDeadlineMs));
-    click(game.form().btnStart);
-    click(game.form().btn3);
+    QVERIFY(playingWithADigit(game));
     QVERIFY(giveKeyboardToMenu(way));
     QWidget other;
     other.resize(120, 80);
