@@ -69,8 +69,24 @@ press() {
     wait_said "$since" "$2" || { fail "after $1 Orca did not say /$2/; it said:"; spoken | tail -n +"$((since + 1))"; return 1; }
 }
 
+# keep_log: a copy of Orca's whole debug log that outlives the test, named on the output.
+keep_log() {
+    local kept
+    kept=$(mktemp --tmpdir zolvenda-orca-XXXXXX.log)
+    cp "$LOG" "$kept" 2>/dev/null && echo "Orca's whole debug log: $kept"
+}
+
 start_orca
-wait_said 0 '^Screen reader on' || { fail "Orca did not start"; cat "$XS_TMP/orca.out"; exit 1; }
+# Orca's own start, a Python program loading its speech, braille and script modules and asking
+# the desktop's accessibility bus for every application, is the slowest step on a loaded
+# machine: four times the usual time.
+xs_until $((4 * XS_TIMEOUT)) said_since 0 '^Screen reader on' || {
+    fail "Orca did not start"
+    cat "$XS_TMP/orca.out"
+    tail -n 20 "$LOG" 2>/dev/null
+    keep_log
+    exit 1
+}
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game_bin" &
 GAME=$!
 XS_PIDS+=("$GAME")
@@ -110,8 +126,7 @@ if [ "$failures" -gt 0 ]; then
     # game's from one of the reader's.
     echo "Orca's last focus and notification events:"
     grep -a -E "OBJECT EVENT: object:state-changed:(focused|showing)" "$LOG" | tail -n 12
-    kept=$(mktemp --tmpdir zolvenda-orca-XXXXXX.log)
-    cp "$LOG" "$kept" && echo "Orca's whole debug log: $kept"
+    keep_log
     exit 1
 fi
 echo "Orca spoke the game's news"
