@@ -43,6 +43,20 @@ def _println_flushed(*args, **kwargs):
 
 
 orca.debug.println = _println_flushed
+
+# Should Orca's main loop stand still for 15 s, every thread's stack goes to its stderr: the
+# test shows it, to tell a stall of the reader's from a fault of the game's.
+import faulthandler
+import sys
+from gi.repository import GLib
+
+
+def _main_loop_alive():
+    faulthandler.dump_traceback_later(15, file=sys.stderr)
+    return True
+
+
+GLib.timeout_add(1000, _main_loop_alive)
 EOF
     HOME=$XS_TMP/home XDG_CONFIG_HOME=$XS_TMP/home/.config XDG_DATA_HOME=$XS_TMP/home/.data \
         GSETTINGS_BACKEND=memory LC_ALL=C.UTF-8 LANGUAGE= \
@@ -58,8 +72,9 @@ spoken() { grep -a "SPEECH OUTPUT: '" "$LOG" 2>/dev/null | sed "s/^.*SPEECH OUTP
 # expression) after its first SINCE utterances.
 said_since() { spoken | tail -n +"$(($1 + 1))" | grep -qE "$2"; }
 # Orca asks the game about every object it presents, over D-Bus, and on a loaded machine those
-# round trips add up: it gets twice the usual time.
-wait_said() { xs_until $((2 * XS_TIMEOUT)) said_since "$@"; }
+# round trips add up; now and then it also stands still there for longer than D-Bus's own
+# 25-second timeout, with the game's events already queued: it gets four times the usual time.
+wait_said() { xs_until $((4 * XS_TIMEOUT)) said_since "$@"; }
 
 # press KEY PATTERN: presses KEY and waits for Orca to say PATTERN.
 press() {
@@ -126,6 +141,7 @@ if [ "$failures" -gt 0 ]; then
     # game's from one of the reader's.
     echo "Orca's last focus and notification events:"
     grep -a -E "OBJECT EVENT: object:state-changed:(focused|showing)" "$LOG" | tail -n 12
+    grep -q '^Timeout' "$XS_TMP/orca.out" && { echo "Orca stood still, here:"; cat "$XS_TMP/orca.out"; }
     keep_log
     exit 1
 fi
