@@ -58,10 +58,27 @@ def _main_loop_alive():
 
 GLib.timeout_add(1000, _main_loop_alive)
 EOF
+    # Orca's own launcher kills every other process named orca of the user (--replace) or will
+    # not start beside one, be it the player's own screen reader or another test's Orca. The
+    # test starts Orca's main loop itself, on its own accessibility bus, and leaves those alone.
+    cat >"$XS_TMP/orca-alone.py" <<'EOF'
+import sys
+
+from orca import debug
+
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(sys.argv[2], "w")
+from orca import orca
+
+manager = orca.getSettingsManager()
+manager.activate(sys.argv[1], {"enableBraille": False})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+EOF
     HOME=$XS_TMP/home XDG_CONFIG_HOME=$XS_TMP/home/.config XDG_DATA_HOME=$XS_TMP/home/.data \
         GSETTINGS_BACKEND=memory LC_ALL=C.UTF-8 LANGUAGE= \
-        orca --replace -u "$prefs" -d braille -d main-window -d splash-window \
-        --debug-file="$LOG" >"$XS_TMP/orca.out" 2>&1 &
+        /usr/bin/python3 "$XS_TMP/orca-alone.py" "$prefs" "$LOG" >"$XS_TMP/orca.out" 2>&1 &
     ORCA=$!
     XS_PIDS+=("$ORCA")
 }
