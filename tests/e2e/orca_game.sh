@@ -89,8 +89,8 @@ spoken() { grep -a "SPEECH OUTPUT: '" "$LOG" 2>/dev/null | sed "s/^.*SPEECH OUTP
 # expression) after its first SINCE utterances.
 said_since() { spoken | tail -n +"$(($1 + 1))" | grep -qE "$2"; }
 # Orca asks the game about every object it presents, over D-Bus, and on a loaded machine those
-# round trips add up; now and then it also stands still there for longer than D-Bus's own
-# 25-second timeout, with the game's events already queued: it gets four times the usual time.
+# round trips add up. Its deadlines are generous (four times the usual): they only bound how
+# long a failure takes to show.
 wait_said() { xs_until $((4 * XS_TIMEOUT)) said_since "$@"; }
 
 # press KEY PATTERN: presses KEY and waits for Orca to say PATTERN.
@@ -110,8 +110,7 @@ keep_log() {
 
 start_orca
 # Orca's own start, a Python program loading its speech, braille and script modules and asking
-# the desktop's accessibility bus for every application, is the slowest step on a loaded
-# machine: four times the usual time.
+# the accessibility bus for every application, is the slowest step on a loaded machine.
 xs_until $((4 * XS_TIMEOUT)) said_since 0 '^Screen reader on' || {
     fail "Orca did not start"
     cat "$XS_TMP/orca.out"
