@@ -87,7 +87,12 @@ for way in "click ファイル" "click ヘルプ" F10 Alt "Alt, Alt+Right" "clic
         focus=$(((focus + 1) % ${#TAB_ORDER[@]}))
         game_keys Tab
         if ! game_wait_for button_focused "${TAB_ORDER[$focus]}"; then
-            kill -0 "$GAME" 2>/dev/null || { fail "$way, $keys: ended the game"; break 2; }
+            if ! kill -0 "$GAME" 2>/dev/null; then
+                wait "$GAME"
+                fail "$way, $keys: ended the game (exit status $?); its stderr:"
+                cat "$XS_TMP/game.err" 2>/dev/null
+                break 2
+            fi
             fail "$way, $keys: Tab did not move the focus to ${TAB_ORDER[$focus]}"
         fi
         game_untouched || fail "$way, $keys: the game in progress changed"
