@@ -28,7 +28,7 @@ void TForm::AfterConstruction() {
     placeClientArea_();
     const QRect outer = fittedFrame_();
     applyDesignedGeometry_(outer);
-    if (clientWidth_ <= 0 && width_ > 0 && height_ > 0) new vcl::FrameFitting(this, outer.size());
+    if (designedByOuterFrame_()) new vcl::FrameFitting(this, outer.size());
     if (position_ == poScreenCenter)
         connect(new vcl::ScreenCentring(this), &vcl::ScreenCentring::Done, this,
                 [this] { position_ = poDesigned; });
@@ -55,13 +55,16 @@ void TForm::placeClientArea_() {
     setCentralWidget(scroller_);
 }
 
+// A form is designed by its outer size (Width, Height) unless it names the size of its inside.
+bool TForm::designedByOuterFrame_() const { return clientWidth_ <= 0 && width_ > 0 && height_ > 0; }
+
 // The designed outer frame or, where the screen's work area cannot hold it, as much of it as fits
 // there: the controls keep their places and the smaller window gets its scroll bars. It is fitted
 // once, as the window is built: a later change of the work area would otherwise give the window
 // a size that does not belong to its place.
 QRect TForm::fittedFrame_() const {
     const QRect designed(left_, top_, width_, height_);
-    if (clientWidth_ > 0 || width_ <= 0 || height_ <= 0) return designed;
+    if (!designedByOuterFrame_()) return designed;
     return vcl::FitInside(designed, vcl::WorkAreaAt(designed.topLeft()));
 }
 

@@ -84,6 +84,7 @@ class TForm : public QMainWindow {
 
   private:
     void placeClientArea_();
+    bool designedByOuterFrame_() const;
     QRect fittedFrame_() const;
     void applyDesignedGeometry_(const QRect &outer);
 
