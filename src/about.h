@@ -4,7 +4,6 @@
 // The About box: the game's title, version, maker and licence.
 #pragma once
 
-#include "vcl/controls.h"
 #include "vcl/forms.h"
 
 #include "ui_about.h"

@@ -4,9 +4,10 @@
 // The main window and the game: its state, its display cells and every handler.
 #pragma once
 
-#include "vcl/controls.h"
 #include "vcl/forms.h"
+#include "vcl/label.h"
 #include "vcl/menus.h"
+#include "vcl/panel.h"
 #include "vcl/sysutils.h"
 
 #include "ui_main.h"

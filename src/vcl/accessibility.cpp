@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "controls.h"
+#include "label.h"
 
 namespace vcl {
 

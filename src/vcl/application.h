@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "commandline.h"
 #include "forms.h"
 
 class QApplication;
@@ -17,7 +18,12 @@ class TApplication : public QObject {
     Q_OBJECT
 
   public:
+    // Qt on the command line's display, with Qt's own options; the rest of the command line is
+    // left alone (the tests' way).
     TApplication(int &argc, char **argv);
+    // The same for the program: it answers --help and --version, tells the desktop who it is,
+    // and ends with exit code 2 on any other argument.
+    TApplication(int &argc, char **argv, const vcl::ProgramIdentity &identity);
     ~TApplication() override;
 
     // Sets up what every window shares: the Japanese window font.
@@ -37,7 +43,10 @@ class TApplication : public QObject {
     TForm *MainForm() const { return mainForm_; }
 
   private:
+    bool start_(int &argc, char **argv);
     void adopt_(TForm *form);
+    void refuseScaleTooLarge_();
+    [[noreturn]] void endSaying_(const QString &line);
 
     std::unique_ptr<QApplication> qt_;
     std::vector<TForm *> forms_;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -14,13 +15,13 @@ namespace vcl {
 
 namespace {
 
-QString programName(const char *argv0) {
-    const QString name = argv0 ? QFileInfo(QString::fromLocal8Bit(argv0)).fileName() : QString();
-    return name.isEmpty() ? QStringLiteral("zolvenda") : name;
-}
+QString program = QStringLiteral("zolvenda");
 
-void sayLine(const QString &program, const QString &line) {
-    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(program), qUtf8Printable(line));
+bool isFileName(const QString &name) {
+    constexpr qsizetype kLongestFileName = 255;  // NAME_MAX of Linux and of NTFS
+    if (name.isEmpty() || name.toLocal8Bit().size() > kLongestFileName) return false;
+    return std::none_of(name.cbegin(), name.cend(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 // The platforms Qt tries, in order: QT_QPA_PLATFORM where given, else Wayland first on a
@@ -92,7 +93,6 @@ struct HeldMessage {
 std::mutex heldLock;
 std::vector<HeldMessage> held;
 QtMessageHandler passOn = nullptr;
-QString program;
 
 // Called with heldLock taken.
 void passOnHeld() {
@@ -111,7 +111,7 @@ void holdWhileOpening(QtMsgType type, const QMessageLogContext &context, const Q
         held.push_back(
             {type, context.file, context.function, context.category, context.line, text});
     } else if (QGuiApplication::platformName().isEmpty()) {
-        sayLine(program, noDisplayLine());
+        SayLine(noDisplayLine());
         std::_Exit(1);  // nothing of the game exists yet that would need ending
     } else {
         passOnHeld();
@@ -119,53 +119,41 @@ void holdWhileOpening(QtMsgType type, const QMessageLogContext &context, const Q
     }
 }
 
-// A factor list of QT_SCREEN_SCALE_FACTORS ("1.5" or "name=1.5", separated by ";") with every
-// factor below 1 made 1; `refused` gets the first factor replaced.
-QString withoutFactorsBelowOne(const QString &factors, QString &refused) {
-    QStringList entries = factors.split(QLatin1Char(';'));
-    for (QString &entry : entries) {
-        const qsizetype equals = entry.lastIndexOf(QLatin1Char('='));
-        bool ok = false;
-        const double factor = entry.mid(equals + 1).toDouble(&ok);
-        if (!ok || factor <= 0 || factor >= 1) continue;
-        if (refused.isEmpty()) refused = entry.mid(equals + 1);
-        entry = entry.left(equals + 1) + QLatin1Char('1');
-    }
-    return entries.join(QLatin1Char(';'));
+// Qt 6.4 calls exit() the moment it finds its display gone, from deep inside its event handling:
+// the libraries' static objects are then destroyed under the live application, which is never
+// torn down, and what they held (the window font's fontconfig data) is left behind unreachable.
+// Nothing of the game needs ending (it keeps no files), so the program ends at once instead, with
+// Qt's line and exit code.
+bool saysDisplayLost(QtMsgType type, const QString &text) {
+    return type == QtWarningMsg && (text.startsWith(QLatin1String("The X11 connection broke")) ||
+                                    text.startsWith(QLatin1String("The Wayland connection ")));
+}
+
+void endWhereDisplayLost(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    passOn(type, context, text);
+    if (!saysDisplayLost(type, text)) return;
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 }  // namespace
 
+void NameProgram(const char *argv0) {
+    const QString name = argv0 ? QFileInfo(QString::fromLocal8Bit(argv0)).fileName() : QString();
+    program = isFileName(name) ? name : QStringLiteral("zolvenda");
+}
+
+void SayLine(const QString &line) {
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(program), qUtf8Printable(line));
+}
+
 std::unique_ptr<QApplication> OpenDisplayOrExit(int &argc, char **argv) {
-    program = programName(argc > 0 ? argv[0] : nullptr);
     passOn = qInstallMessageHandler(holdWhileOpening);
     auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(passOn);
+    qInstallMessageHandler(endWhereDisplayLost);
     const std::lock_guard<std::mutex> lock(heldLock);
     passOnHeld();
     return application;
-}
-
-void RefuseScaleBelowOne(const char *argv0) {
-    const QString name = programName(argv0);
-    bool ok = false;
-    const QString global = qEnvironmentVariable("QT_SCALE_FACTOR");
-    const double factor = global.toDouble(&ok);
-    if (ok && factor > 0 && factor < 1) {
-        sayLine(name, QStringLiteral("the scale factor %1 (QT_SCALE_FACTOR) is below 1, where Qt "
-                                     "cannot draw the game whole; playing at 1")
-                          .arg(global));
-        qputenv("QT_SCALE_FACTOR", "1");
-    }
-    QString refused;
-    const QString screens =
-        withoutFactorsBelowOne(qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS"), refused);
-    if (!refused.isEmpty()) {
-        sayLine(name, QStringLiteral("the screen scale factor %1 (QT_SCREEN_SCALE_FACTORS) is "
-                                     "below 1, where Qt cannot draw the game whole; playing at 1")
-                          .arg(refused));
-        qputenv("QT_SCREEN_SCALE_FACTORS", screens.toLocal8Bit());
-    }
 }
 
 }  // namespace vcl

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 //
-// Starting Qt on the desktop's display, and the one desktop setting the game will not play with.
+// Starting Qt on the desktop's display, ending when the display goes away, and the one line in
+// which the program says why it will not play.
 #pragma once
 
 #include <QApplication>
@@ -10,14 +11,18 @@
 
 namespace vcl {
 
+// The name that begins every line the program says: the file name of `argv0`, or "zolvenda"
+// where that is no file name at all (empty, longer than a file name can be, or holding control
+// characters, which would break the one line into several).
+void NameProgram(const char *argv0);
+
+// One line on stderr: "NAME: LINE".
+void SayLine(const QString &line);
+
 // Qt on the display the session names. Where Qt can open no display at all, it would abort
 // with the advice to reinstall the program; instead the player is told in one line which
-// display could not be opened, and the program ends with exit code 1.
+// display could not be opened, and the program ends with exit code 1. Once the display is open,
+// losing it ends the program at once with exit code 1.
 std::unique_ptr<QApplication> OpenDisplayOrExit(int &argc, char **argv);
-
-// Qt 6.4 leaves windows blank or cut off at a screen scale below 1, so a factor below 1 given
-// through QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS is refused, with one line on stderr, and
-// the game plays at 1. Call before Qt starts.
-void RefuseScaleBelowOne(const char *program);
 
 }  // namespace vcl

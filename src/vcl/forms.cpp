@@ -8,7 +8,9 @@
 #include <QScrollArea>
 
 #include "accessibility.h"
+#include "buttonstyle.h"
 #include "centring.h"
+#include "dialogframe.h"
 #include "focusinview.h"
 #include "framefit.h"
 #include "graphics.h"
@@ -25,13 +27,16 @@ TForm::~TForm() = default;
 // Each of these is a room of its own; the form only puts them together.
 void TForm::AfterConstruction() {
     vcl::UseMenuStyle(qobject_cast<QMenuBar *>(menuWidget()));  // plain items, a lit title
+    vcl::UseButtonStyle(this);  // the focused button marked besides the default frame
     placeClientArea_();
     const QRect outer = fittedFrame_();
     applyDesignedGeometry_(outer);
-    if (designedByOuterFrame_()) new vcl::FrameFitting(this, outer.size());
+    if (designedByOuterFrame_())
+        new vcl::FrameFitting(this, QRect(left_, top_, width_, height_), outer.size());
     if (position_ == poScreenCenter)
         connect(new vcl::ScreenCentring(this), &vcl::ScreenCentring::Done, this,
                 [this] { position_ = poDesigned; });
+    if (borderStyle_ == bsDialog) new vcl::DialogFrame(this);  // a close box only, no task bar
     new vcl::FormKeyboard(this, client_);
     vcl::AttachAnnouncer(this);
     emit OnCreate(this);

@@ -9,6 +9,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 
 #include <optional>
 
@@ -28,6 +29,13 @@ struct DesktopFrame {
 // frame with its sides mixed up, or the place the window was asked to go to rather than where
 // it went.
 std::optional<DesktopFrame> FrameOf(const QWidget *window);
+
+// Makes the framed top-level `window` the `designed` outer frame (in the window's own pixels),
+// kept inside the screen's work area, to the pixel of the screen: at a fractional scale, or with
+// a frame thinner than one of the window's pixels, Qt's own geometry in the window's pixels can
+// only come near it. False where the window system offers no such way (not X11, or not framed
+// yet), and at scale 1, where Qt's geometry is the screen's.
+bool FitOuterFrameInPixels(QWidget *window, const QRect &designed);
 
 class FrameWatcher : public QObject {
     Q_OBJECT

@@ -6,13 +6,15 @@
 
 namespace vcl {
 
-FrameFitting::FrameFitting(QWidget *window, QSize outer) : FrameWatcher(window), outer_(outer) {}
+FrameFitting::FrameFitting(QWidget *window, QRect designed, QSize fitted)
+    : FrameWatcher(window), designed_(designed), fitted_(fitted) {}
 
 void FrameFitting::framed(const DesktopFrame &frame) {
-    if (fitted_) return;
-    fitted_ = true;
+    if (done_) return;
+    done_ = true;
     if (window()->isMaximized() || window()->isFullScreen()) return;
-    window()->resize(outer_.shrunkBy(frame.margins));
+    if (FitOuterFrameInPixels(window(), designed_)) return;
+    window()->resize(fitted_.shrunkBy(frame.margins));
 }
 
 }  // namespace vcl

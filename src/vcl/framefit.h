@@ -6,6 +6,7 @@
 // inside is made that much smaller, once, so that the whole window has the designed size.
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 #include "frame.h"
@@ -14,14 +15,16 @@ namespace vcl {
 
 class FrameFitting : public FrameWatcher {
   public:
-    FrameFitting(QWidget *window, QSize outer);
+    // `designed` is the outer frame as designed, `fitted` the part of it the work area holds.
+    FrameFitting(QWidget *window, QRect designed, QSize fitted);
 
   protected:
     void framed(const DesktopFrame &frame) override;
 
   private:
-    QSize outer_;
-    bool fitted_ = false;
+    QRect designed_;
+    QSize fitted_;
+    bool done_ = false;
 };
 
 }  // namespace vcl

@@ -8,10 +8,11 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "controls.h"
+#include "panel.h"
 
 namespace vcl {
 
@@ -113,8 +114,41 @@ void FormKeyboard::followAlt_(const QEvent *event) {
         altChordFromMenu_ = false;
 }
 
+// Keys typed while a menu was closing reach that menu's window after it has gone: the X server
+// sent them there while the menu still held the keyboard. Qt would hand them to the hidden menu,
+// which drops them, or let a button's mnemonic take them the slow way; they were typed for the
+// window, and go to its focused control in order, shortcut check included.
+bool FormKeyboard::forwardFromClosedMenu_(QObject *watched, QEvent *event) {
+    auto *menu = qobject_cast<QMenu *>(watched);
+    if (!menu || menu->isVisible() || QApplication::activePopupWidget() ||
+        QApplication::activeModalWidget() || !ownsMenu_(menu))
+        return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
+                   key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
+                   key->isAutoRepeat(), key->count());
+    // As Qt delivers them: a shortcut check is claimed by accepting it; an ignored key press
+    // would travel on to the control's parents.
+    copy.setAccepted(event->type() != QEvent::ShortcutOverride);
+    QWidget *focused = form_->focusWidget();
+    QApplication::sendEvent(focused ? focused : form_, &copy);
+    // A shortcut check nobody claimed goes on to Qt's shortcuts: the menu bar's titles among them.
+    if (event->type() == QEvent::ShortcutOverride && !copy.isAccepted()) return false;
+    event->accept();
+    return true;
+}
+
+bool FormKeyboard::ownsMenu_(const QMenu *menu) const {
+    for (const QObject *owner = menu->parent(); owner; owner = owner->parent())
+        if (owner == form_) return true;
+    return false;
+}
+
 bool FormKeyboard::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) followAlt_(event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)
+        if (forwardFromClosedMenu_(watched, event)) return true;
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) followAlt_(event);
     switch (event->type()) {
         case QEvent::Show:
             // Before the window is first drawn: a window manager activates it only once it is on
@@ -193,7 +227,7 @@ bool FormKeyboard::keyPress_(QKeyEvent *event) {
             return true;
         case Qt::Key_F10:
             if (modifiers & kAnyModifier) return false;
-            openMenu_();
+            enterMenuBar_();
             return true;
         default:
             break;
@@ -238,15 +272,16 @@ void FormKeyboard::pressEnter_() {
         defaultButton_->click();
 }
 
-// The desktop's menu key opens the first menu of the menu bar.
-void FormKeyboard::openMenu_() {
-    auto *bar = qobject_cast<QMenuBar *>(form_->menuWidget());
-    if (!bar) return;
-    for (QAction *menu : bar->actions()) {
-        if (!menu->isVisible() || !menu->isEnabled()) continue;
-        bar->setActiveAction(menu);
-        return;
-    }
+// The desktop's menu key does what a tapped Alt does: the menu bar takes the keyboard with its
+// first title lit, and opens nothing until Down, Enter or a title's letter. Qt's menu bar gives
+// that keyboard mode only to the Alt key it sees go down and up alone, so it is shown one.
+void FormKeyboard::enterMenuBar_() {
+    // An Alt key event is made with the modifiers held before it; Qt reports them with Alt's own
+    // flipped, as they are once it has gone down or up.
+    QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(form_, &altDown);
+    QCoreApplication::sendEvent(form_, &altUp);
 }
 
 // Enter would press the focused button, or the default one when no button has the focus, and

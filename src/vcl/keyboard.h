@@ -14,6 +14,7 @@
 class QAbstractButton;
 class QKeyEvent;
 class QMainWindow;
+class QMenu;
 class QPushButton;
 class QWidget;
 
@@ -42,13 +43,15 @@ class FormKeyboard : public QObject {
     void keepFocusOffTheRest_();
     bool belongs_(QObject *object) const;
     bool menuHasKeyboard_() const;
+    bool forwardFromClosedMenu_(QObject *watched, QEvent *event);
+    bool ownsMenu_(const QMenu *menu) const;
     void followAlt_(const QEvent *event);
     void reclaimFocusFromMenuBar_();
     bool keyPress_(QKeyEvent *event);
     bool ownsShortcut_(QKeyEvent *event) const;
     void moveFocus_(bool forwards, bool Stop::*reached);
     void pressEnter_();
-    void openMenu_();
+    void enterMenuBar_();
     void focusFirstTabStop_();
     void drawDefault_(QWidget *focused);
     QAbstractButton *acceleratedButton_(const QKeyEvent *event) const;

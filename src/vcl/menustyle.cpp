@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
+
+#include <cmath>
 
 namespace vcl {
 
@@ -20,15 +23,23 @@ class MenuStyle : public QProxyStyle {
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override {
         const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
-        if (element == CE_MenuBarItem && item && keyboardIsOn(*item, widget)) {
-            // Fusion lights a title only while its menu is open; with the keyboard in the menu
-            // bar (after Alt, or Escape from a menu) the player must see which title it is on.
-            QStyleOptionMenuItem lit(*item);
-            lit.state |= State_Sunken;
-            QProxyStyle::drawControl(element, &lit, painter, widget);
+        if (element == CE_MenuBarEmptyArea) {
+            // Its line too would end a pixel of the window's short of the bar's right edge.
+            QStyleOption wider(*option);
+            wider.rect.adjust(0, 0, 1, 0);
+            QProxyStyle::drawControl(element, &wider, painter, widget);
             return;
         }
-        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_MenuBarItem || !item) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionMenuItem title(*item);
+        // Fusion lights a title only while its menu is open; with the keyboard in the menu bar
+        // (after Alt, or Escape from a menu) the player must see which title it is on.
+        if (keyboardIsOn(*item, widget)) title.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &title, painter, widget);
+        drawBottomLineToTheEdge_(title, painter, widget);
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
@@ -43,6 +54,26 @@ class MenuStyle : public QProxyStyle {
     }
 
   private:
+    // Fusion ends the line along a title's bottom a pixel short of its right edge, a pixel of the
+    // window's when scaled, and at a fractional scale the next title's face covers the screen
+    // pixel they share: between two titles the line had a gap. The title is drawn once more a
+    // pixel wider on each side, showing only its bottom row.
+    void drawBottomLineToTheEdge_(const QStyleOptionMenuItem &title, QPainter *painter,
+                                  const QWidget *widget) const {
+        QStyleOptionMenuItem wider(title);
+        wider.rect.adjust(-1, 0, 1, 0);
+        painter->save();
+        // The line is a pixel of the window's high, centred on the middle of the bottom row:
+        // the clip starts at the screen row where its upper half begins.
+        const qreal scale = painter->device()->devicePixelRatioF();
+        const qreal top = std::floor((wider.rect.bottom() - 0.5) * scale) / scale;
+        painter->setClipRect(
+            QRectF(wider.rect.left(), top, wider.rect.width(), wider.rect.bottom() + 1 - top),
+            Qt::IntersectClip);
+        QProxyStyle::drawControl(CE_MenuBarItem, &wider, painter, widget);
+        painter->restore();
+    }
+
     static bool keyboardIsOn(const QStyleOptionMenuItem &item, const QWidget *widget) {
         return (item.state & State_Selected) && qobject_cast<const QMenuBar *>(widget) &&
                widget->hasFocus();

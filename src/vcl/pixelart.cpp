@@ -9,9 +9,16 @@
 #include <QScreen>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace vcl {
 
 namespace {
+
+// No picture is enlarged beyond this many pixels a side, whatever size or scale is asked for: a
+// window icon of 256 pixels is the largest a desktop shows, and an enlargement sized by a wrong
+// scale factor must never decide an allocation.
+constexpr int kLargestSide = 256;
 
 class PixelArtIconEngine : public QIconEngine {
   public:
@@ -47,7 +54,10 @@ class PixelArtIconEngine : public QIconEngine {
     // the desktop at start-up, so sizes no screen here needs are not offered.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         const QScreen *screen = QGuiApplication::primaryScreen();
-        const int factor = screen ? qCeil(screen->devicePixelRatio()) : 1;
+        const qreal ratio = screen ? screen->devicePixelRatio() : 1;
+        const int most =
+            std::max(1, kLargestSide / std::max({picture_.width(), picture_.height(), 1}));
+        const int factor = ratio >= most ? most : ratio > 1 ? qCeil(ratio) : 1;
         QList<QSize> sizes{picture_.size()};
         if (factor > 1) sizes.append(picture_.size() * factor);
         return sizes;
@@ -55,8 +65,9 @@ class PixelArtIconEngine : public QIconEngine {
 
   private:
     QPixmap scaledTo_(const QSize &size) const {
-        if (picture_.isNull() || size == picture_.size()) return picture_;
-        return picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const QSize bounded = size.boundedTo(QSize(kLargestSide, kLargestSide));
+        if (picture_.isNull() || bounded == picture_.size()) return picture_;
+        return picture_.scaled(bounded, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
 
     QPixmap picture_;

@@ -18,6 +18,8 @@ class TProperty {
         (owner_->*set_)(value);
         return *this;
     }
+    // A property holds no state of its own: assigned itself, it sets its value again.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     TProperty &operator=(const TProperty &other) { return *this = static_cast<T>(other); }
     operator T() const { return (owner_->*get_)(); }
 

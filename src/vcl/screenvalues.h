@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
+// The values the desktop hands the game for its size and colours: the scale factors and DPI in
+// Qt's variables, the factor the screen ends up with, and the screen's colour depth. Each gets
+// one answer: the game plays at a scale the screen can show, or the program says in one line why
+// not and ends with exit code 1.
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+namespace vcl {
+
+// Before Qt starts. A scale variable whose value is not of its kind (a factor that is not a
+// number above 0, a DPI or a switch that is not a whole number) ends the program with one line
+// naming it. Qt 6.4 leaves windows blank or cut off at a scale below 1, so a factor below 1 is
+// played at 1, said in one line.
+void CheckScaleVariables();
+
+// The factor the windows grow by on the primary screen: its pixel ratio and, where Qt leaves the
+// DPI to the widgets (QT_ENABLE_HIGHDPI_SCALING=0), the style's metrics that grow with the
+// logical DPI.
+double WindowScale();
+
+// Once the display is open: why the game cannot be drawn on the primary screen (a colour depth
+// Qt cannot paint in, a factor that leaves no screen to draw on), or an empty string.
+QString ScreenRefusal();
+
+// Why the primary screen's work area cannot hold windows of at least `smallest` logical pixels
+// each at the screen's scale factor, naming about the largest factor that would, or an empty
+// string.
+// Such a factor is refused rather than lowered: a scale other than the one asked for would be
+// no answer to the setting that asked for it.
+QString ScaleTooLargeFor(const QList<QSize> &smallest);
+
+}  // namespace vcl
