@@ -266,7 +266,7 @@ void AboutTest::keysThatDoNotClose() {
     bool stillShown = false;
     const int result = showModalAnd([&] {
         pressKey(key, modifiers);
-        QTest::qWait(20);
+        QVERIFY(vcl::testing::InputSettled(AboutBox));
         stillShown = AboutBox->isVisible() && AboutBox->modalResult() == 0;
         click(AboutBox->OKButton);
     });
@@ -290,7 +290,7 @@ void AboutTest::mainWindowIsLockedWhileShown() {
         const QRect help = form.MainMenu1->actionGeometry(form.Help1->menuAction());
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           form.MainMenu1->mapTo(&form, help.center()));
-        QTest::qWait(20);
+        QVERIFY(vcl::testing::InputSettled(&form));
         menuOpened = QApplication::activePopupWidget() != nullptr;
         if (menuOpened) QApplication::activePopupWidget()->close();
         QVERIFY(Form1->isVisible());

@@ -209,7 +209,7 @@ void AccessibilityTest::gameNewsIsAnnounced() {
     play(QStringLiteral("start"));
     if (!guess.isEmpty() || giveUp) {
         play(guess);
-        QTest::qWait(0);
+        QVERIFY(vcl::testing::InputSettled(&form));
         notices.clear();
         play(giveUp ? QStringLiteral("kosan") : QStringLiteral("go"));
     }
@@ -238,11 +238,11 @@ void AccessibilityTest::sameNewsTwiceIsAnnouncedTwice() {
 
 void AccessibilityTest::nothingIsAnnouncedForDigitEntry() {
     play(QStringLiteral("start"));
-    QTest::qWait(0);
+    QVERIFY(vcl::testing::InputSettled(&game_->form()));
     notices.clear();
     play(QStringLiteral("56"));
     play(QStringLiteral("back"));
-    QTest::qWait(10);
+    QVERIFY(vcl::testing::InputSettled(&game_->form()));
     QCOMPARE(notices, QStringList());
 }
 

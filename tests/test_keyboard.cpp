@@ -80,6 +80,8 @@ class KeyboardTest : public QObject {
     void focusIsScrolledIntoView_data();
     void focusIsScrolledIntoView();
     void clickScrollsNothing();
+    void focusedButtonIsMarked_data();
+    void focusedButtonIsMarked();
 
   private:
     static void showActive(GameFixture &game) {
@@ -201,7 +203,7 @@ void KeyboardTest::keysPress() {
     PressLog log(game.form());
     Player(game.form()).play(steps.join(QLatin1Char(' ')));
     const QStringList pressedAtOnce = log.names;
-    QTest::qWait(150);  // a button pressed by Qt's own mnemonic would come this late
+    QVERIFY(vcl::testing::InputSettled(&game.form()));
     QCOMPARE(log.names, pressed);
     QCOMPARE(pressedAtOnce, pressed);
     QCOMPARE(focusName(), focus);
@@ -245,7 +247,7 @@ void KeyboardTest::closeKeyIsNotPressedFromTheAboutBox() {
         QVERIFY(QTest::qWaitForWindowActive(AboutBox));
         for (const char *typed : {"C", "Shift+C", "Alt+C", "Return", "Esc"})
             vcl::testing::Type(QLatin1String(typed));
-        QTest::qWait(150);
+        QVERIFY(vcl::testing::InputSettled(AboutBox) && vcl::testing::InputSettled(Form1));
         aboutStayedOpen = AboutBox->isVisible();
         AboutBox->ModalResult = 1;
     });
@@ -265,13 +267,14 @@ void KeyboardTest::menuKeysOpenTheMenu() {
     QFETCH(QString, key);
     GameFixture game;
     showActive(game);
+    // Either gives the menu bar the keyboard with ファイル lit; Down opens it.
     if (key == QLatin1String("Alt")) {
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     } else {
         vcl::testing::Type(key);
     }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTRY_VERIFY(game.form().File1->isVisible());
     QCOMPARE(game.form().MainMenu1->activeAction(), game.form().File1->menuAction());
     QTest::keyClick(game.form().File1, Qt::Key_Escape);
@@ -322,6 +325,51 @@ void KeyboardTest::clickScrollsNothing() {
     QCOMPARE(focusName(), QStringLiteral("btnGO"));
     QCOMPARE(area->horizontalScrollBar()->value(), 0);
     QCOMPARE(area->verticalScrollBar()->value(), 0);
+}
+
+void KeyboardTest::focusedButtonIsMarked_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("スタート, default with the focus on a panel")
+        << QStringLiteral("Form1") << QStringLiteral("btnStart");
+    QTest::newRow("the １ key") << QStringLiteral("Form1") << QStringLiteral("btn1");
+    QTest::newRow("閉じる, its glyph drawn by the button itself")
+        << QStringLiteral("Form1") << QStringLiteral("BitBtn1");
+    QTest::newRow("OK, the About box's only button")
+        << QStringLiteral("AboutBox") << QStringLiteral("OKButton");
+}
+
+// Drawn with the default frame, the focused button shows besides a focus mark of its own, inside
+// its face: from the screen alone the player sees where the keyboard is, whichever button is
+// drawn as the default.
+void KeyboardTest::focusedButtonIsMarked() {
+    QFETCH(QString, form);
+    QFETCH(QString, button);
+    GameFixture game;
+    TForm *window = form == QStringLiteral("AboutBox") ? static_cast<TForm *>(AboutBox) : Form1;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *pushButton = window->findChild<QPushButton *>(button);
+    QVERIFY(pushButton);
+    pushButton->setFocus(Qt::TabFocusReason);
+    QVERIFY(pushButton->hasFocus() && pushButton->isDefault());
+    const QImage focused = pushButton->grab().toImage();
+    // スタート is the default button whenever no button has the focus; any other button stays
+    // drawn as the default while no other control takes the focus.
+    if (button == QStringLiteral("btnStart"))
+        game.form().pnlHit->setFocus(Qt::TabFocusReason);
+    else
+        pushButton->clearFocus();
+    QVERIFY(!pushButton->hasFocus() && pushButton->isDefault());
+    const QImage defaultOnly = pushButton->grab().toImage();
+    QCOMPARE(focused.size(), defaultOnly.size());
+    // The default frame is drawn along the edge, the mark inside it.
+    const QRect face = QRect(QPoint(0, 0), focused.size()).adjusted(3, 3, -3, -3);
+    int differing = 0;
+    for (int y = face.top(); y <= face.bottom(); ++y)
+        for (int x = face.left(); x <= face.right(); ++x)
+            differing += focused.pixel(x, y) != defaultOnly.pixel(x, y);
+    QVERIFY2(differing > 20, qPrintable(QString::number(differing)));
 }
 
 QTEST_MAIN(KeyboardTest)

@@ -75,7 +75,7 @@ bool giveKeyboardToMenu(const QString &way) {
     }
     if (way == QStringLiteral("F10")) {
         type(QStringLiteral("F10"));
-        return shown(form.File1);
+        return onTitle(form.File1);
     }
     if (way == QStringLiteral("Alt tapped")) {
         tapAlt();
@@ -130,10 +130,12 @@ QImage drawn(QWidget *widget) {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// At a fractional scale the rounded edges of the last row can reach one pixel past the picture.
 QRect inPixels(const QRect &rect, const QImage &image) {
     const qreal ratio = image.devicePixelRatio();
-    return {QPoint(qRound(rect.left() * ratio), qRound(rect.top() * ratio)),
-            QSize(qRound(rect.width() * ratio), qRound(rect.height() * ratio))};
+    const QRect scaled(QPoint(qRound(rect.left() * ratio), qRound(rect.top() * ratio)),
+                       QSize(qRound(rect.width() * ratio), qRound(rect.height() * ratio)));
+    return scaled.intersected(image.rect());
 }
 
 // The pixels of `rect` where the two pictures differ, as their bounding box and count.
@@ -182,10 +184,15 @@ class MenuTest : public QObject {
     void menuKeepsTheKeyboard();
     void windowLeftWhileTheMenuHasTheKeyboard_data();
     void windowLeftWhileTheMenuHasTheKeyboard();
+    void keysTypedAsTheMenuClosedReachTheWindow_data();
+    void keysTypedAsTheMenuClosedReachTheWindow();
     void levelItemsArePlain_data();
     void levelItemsArePlain();
     void titleOfTheKeyboardIsLit_data();
     void titleOfTheKeyboardIsLit();
+    void menuKeyOpensNothingYet_data();
+    void menuKeyOpensNothingYet();
+    void menuBarLineUnbroken();
 };
 
 void MenuTest::menuKeepsTheKeyboard_data() {
@@ -219,7 +226,7 @@ void MenuTest::menuKeepsTheKeyboard() {
         const QStringList after = gameAndFocus(game.form());
         QVERIFY2(after == before, typed + ": now " + after.join(QLatin1Char(' ')).toUtf8());
     }
-    QTest::qWait(150);  // a button pressed by Qt's own mnemonic would come this late
+    QVERIFY(vcl::testing::InputSettled(&game.form()));
     QCOMPARE(log.names, QStringList{});
     type(QStringLiteral("C"));
     QCOMPARE(log.names, QStringList{QStringLiteral("BitBtn1")});
@@ -257,6 +264,33 @@ void MenuTest::windowLeftWhileTheMenuHasTheKeyboard() {
     QCOMPARE(log.names, QStringList{QStringLiteral("btn3")});
     type(QStringLiteral("C"));
     QVERIFY(!game.form().isVisible());
+}
+
+void MenuTest::keysTypedAsTheMenuClosedReachTheWindow_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("pressed");
+    QTest::newRow("Return") << QStringLiteral("Return") << QStringList{QStringLiteral("btn3")};
+    QTest::newRow("C") << QStringLiteral("C") << QStringList{QStringLiteral("BitBtn1")};
+    QTest::newRow("Alt+C") << QStringLiteral("Alt+C") << QStringList{QStringLiteral("BitBtn1")};
+}
+
+// Keys typed quickly as a menu closes, which the X server still sends to the menu's window once
+// it has gone, are the window's: they press what they would have pressed a moment later.
+void MenuTest::keysTypedAsTheMenuClosedReachTheWindow() {
+    QFETCH(QString, key);
+    QFETCH(QStringList, pressed);
+    GameFixture game;
+    QVERIFY(playingWithADigit(game));
+    clickTitle(game.form().File1);
+    QVERIFY(shown(game.form().File1));
+    game.form().File1->hide();
+    QVERIFY(backToTheWindow());
+    QTRY_VERIFY(!menuHasKeyboard());
+    PressLog log(game.form());
+    const QKeyCombination typed = QKeySequence::fromString(key)[0];
+    QTest::keyClick(game.form().File1, typed.key(), typed.keyboardModifiers());
+    QVERIFY(vcl::testing::InputSettled(&game.form()));
+    QCOMPARE(log.names, pressed);
 }
 
 void MenuTest::levelItemsArePlain_data() {
@@ -374,6 +408,64 @@ void MenuTest::titleOfTheKeyboardIsLit() {
         else
             QVERIFY2(filled == 0, qPrintable(menu->title() + QStringLiteral(" is lit")));
     }
+}
+
+void MenuTest::menuKeyOpensNothingYet_data() {
+    QTest::addColumn<QString>("menuKey");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("opens");
+    for (const char *key : {"F10", "Alt tapped"}) {
+        const QString menuKey = QString::fromUtf8(key);
+        QTest::addRow("%s alone", key) << menuKey << QString() << false;
+        QTest::addRow("%s, Down", key) << menuKey << QStringLiteral("Down") << true;
+        QTest::addRow("%s, Enter", key) << menuKey << QStringLiteral("Return") << true;
+        QTest::addRow("%s, Right", key) << menuKey << QStringLiteral("Right") << false;
+    }
+}
+
+// F10 does what a tapped Alt does: the menu bar takes the keyboard with ファイル lit, and no menu
+// drops down until Down or Enter opens the lit one; Right only moves the light.
+void MenuTest::menuKeyOpensNothingYet() {
+    QFETCH(QString, menuKey);
+    QFETCH(QString, then);
+    QFETCH(bool, opens);
+    GameFixture game;
+    game.show();
+    QVERIFY(QTest::qWaitForWindowActive(&game.form(), kDeadlineMs));
+    QVERIFY(giveKeyboardToMenu(menuKey));
+    if (!then.isEmpty()) type(then);
+    QMenu *lit = then == QStringLiteral("Right") ? game.form().Help1 : game.form().File1;
+    if (opens) {
+        QVERIFY(shown(lit));
+        QVERIFY(lit->activeAction());  // its first item lit, as a menu opened by keys shows it
+    } else {
+        QVERIFY(vcl::testing::InputSettled(&game.form()));
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        QVERIFY(onTitle(lit));
+    }
+    QVERIFY(escapeFromMenu());
+}
+
+// The line along the bottom of the menu bar runs on under the titles and where they meet, at any
+// scale: each title draws its part of it, which must reach the next one's.
+void MenuTest::menuBarLineUnbroken() {
+    GameFixture game;
+    game.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&game.form()));
+    QMenuBar *bar = game.form().MainMenu1;
+    const QImage image = drawn(bar);
+    const QColor background = bar->palette().color(QPalette::Window);
+    const int under =
+        inPixels(bar->actionGeometry(game.form().File1->menuAction()), image).center().x();
+    int bottom = image.height() - 1;
+    while (bottom > 0 && image.pixelColor(under, bottom) == background) --bottom;
+    int top = bottom;
+    while (top > 0 && image.pixelColor(under, top - 1) == image.pixelColor(under, bottom)) --top;
+    QVERIFY2(bottom > 0, "no line under ファイル");
+    for (int line = top; line <= bottom; ++line)
+        for (int x = 0; x < image.width(); ++x)
+            QVERIFY2(image.pixelColor(x, line) == image.pixelColor(under, line),
+                     qPrintable(QStringLiteral("a gap at x = %1 of row %2").arg(x).arg(line)));
 }
 
 QTEST_MAIN(MenuTest)

@@ -518,8 +518,9 @@ void Session::run() {
 std::vector<int> Session::scriptDraw() {
     std::vector<int> draw;
     const int randomPart = pick(12);
-    for (int i = 0; i < randomPart; ++i) draw.push_back(pick(10));
     std::vector<int> tail = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    draw.reserve(randomPart + tail.size());
+    for (int i = 0; i < randomPart; ++i) draw.push_back(pick(10));
     std::shuffle(tail.begin(), tail.end(), rng_);
     draw.insert(draw.end(), tail.begin(), tail.end());
     vcl::testing::ScriptRandom(draw);

@@ -7,8 +7,11 @@
 // (ZOLVENDA_TEST_FONTS names the machine it stands for).
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
 
 #include "fixture.h"
@@ -63,6 +66,54 @@ QList<ShownText> shownTexts() {
     return texts;
 }
 
+// The horizontal middle of the ink in each row of a mark, top row first, for each mark a glyph
+// draws side by side, on a large raster of its outline.
+using MarkMiddles = QList<double>;
+
+QList<MarkMiddles> markMiddlesOf(const QRawFont &font, char16_t character) {
+    const QList<quint32> glyph = font.glyphIndexesForString(QString(QChar(character)));
+    const QPainterPath outline = font.pathForGlyph(glyph.value(0));
+    const QRect box = outline.boundingRect().toAlignedRect();
+    QImage raster(box.size(), QImage::Format_Grayscale8);
+    raster.fill(Qt::white);
+    QPainter painter(&raster);
+    painter.translate(-box.topLeft());
+    painter.fillPath(outline, Qt::black);
+    painter.end();
+    const auto inked = [&](int x, int y) { return qGray(raster.pixel(x, y)) < 128; };
+    const auto columnInked = [&](int x) {
+        for (int y = 0; y < raster.height(); ++y)
+            if (inked(x, y)) return true;
+        return false;
+    };
+    QList<MarkMiddles> marks;
+    for (int left = 0; left < raster.width(); ++left) {
+        int right = left;
+        while (right < raster.width() && columnInked(right)) ++right;
+        MarkMiddles middles;
+        for (int y = 0; y < raster.height(); ++y) {
+            int sum = 0, count = 0;
+            for (int x = left; x < right; ++x)
+                if (inked(x, y)) sum += x, ++count;
+            if (count > 0) middles.append(static_cast<double>(sum) / count);
+        }
+        if (!middles.isEmpty()) marks.append(middles);
+        left = right;
+    }
+    return marks;
+}
+
+// How far the middle of a row strays at most from the line joining the top and bottom middles.
+double bendOf(const MarkMiddles &middles) {
+    const double top = middles.first(), bottom = middles.last();
+    const auto rows = static_cast<double>(middles.size() - 1);
+    double bend = 0;
+    for (qsizetype row = 0; row < middles.size(); ++row)
+        bend = qMax(bend,
+                    qAbs(middles[row] - (top + (bottom - top) * static_cast<double>(row) / rows)));
+    return bend;
+}
+
 }  // namespace
 
 class WindowFontTest : public QObject {
@@ -71,6 +122,8 @@ class WindowFontTest : public QObject {
   private slots:
     void ownFontWithoutJapaneseFonts();
     void installedWindowFontWins();
+    void quotationMarksStandStraight_data();
+    void quotationMarksStandStraight();
 };
 
 void WindowFontTest::ownFontWithoutJapaneseFonts() {
@@ -113,6 +166,36 @@ void WindowFontTest::installedWindowFontWins() {
         QVERIFY2(
             QFontInfo(widget->font()).family() == kInstalledFamily,
             qPrintable(widget->objectName() + u" gets "_s + QFontInfo(widget->font()).family()));
+}
+
+void WindowFontTest::quotationMarksStandStraight_data() {
+    QTest::addColumn<char16_t>("character");
+    QTest::addColumn<int>("marks");
+    QTest::newRow("quotation mark, the lap mark of attempts 21-30") << char16_t(u'"') << 2;
+    QTest::newRow("apostrophe, the lap mark of attempts 71-80") << char16_t(u'\'') << 1;
+}
+
+// "ＭＳ Ｐゴシック" draws both as upright wedges, not curled like ” and ’: the middle of each mark
+// runs down in a straight line, leaning a little at most.
+void WindowFontTest::quotationMarksStandStraight() {
+    if (!standsFor(u"none"_s)) QSKIP("needs ctest's fontconfig without Japanese fonts");
+    QFETCH(char16_t, character);
+    QFETCH(int, marks);
+    GameFixture game;
+    QFont history = Form1->lblData1->font();
+    history.setPixelSize(400);
+    const QRawFont font = QRawFont::fromFont(history);
+    QVERIFY(!font.familyName().compare(kOwnFontFamily, Qt::CaseInsensitive));
+    const QList<MarkMiddles> drawn = markMiddlesOf(font, character);
+    QCOMPARE(drawn.size(), marks);
+    for (const MarkMiddles &middles : drawn) {
+        const auto height = static_cast<double>(middles.size());
+        const double lean = middles.last() - middles.first();
+        QVERIFY2(bendOf(middles) < height / 50 && qAbs(lean) < height / 10,
+                 qPrintable(u"%1 px high, bent by %2 px, leaning by %3 px"_s.arg(height)
+                                .arg(bendOf(middles))
+                                .arg(lean)));
+    }
 }
 
 QTEST_MAIN(WindowFontTest)

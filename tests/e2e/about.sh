@@ -5,18 +5,10 @@
 # The About box in a real X server with a window manager: where it opens, its frame, what closes
 # it, what does not, and that the main window takes no clicks while it is up.
 # usage: about.sh ZOLVENDA_BINARY [SCREENSHOT.png]
-set -uo pipefail
-GAME_BIN=$1
 screenshot=${2:-}
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/xsession.sh"
-. "$here/game.sh"
+. "$(dirname "$0")/lib/harness.sh"
+e2e_begin "$@"
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${E2E_FAIL_SHOT:-}" ] && import -window root "$E2E_FAIL_SHOT"
-    exit 1
-}
 
 open_about() { about_open_by_keys || fail "the About box did not open"; }
 
@@ -120,4 +112,4 @@ xsession_start 320x200 || exit 1
 game_start || fail "the game did not come up on a small screen"
 open_about
 expect_centred 320 200
-echo "About box: all checks passed"
+e2e_end "About box: all checks passed"

@@ -8,14 +8,10 @@
 # bar's minimise buttons, clicked) and under other window managers (the window manager's iconify
 # request of ICCCM, which every one of them understands).
 # usage: about_minimise.sh ZOLVENDA_BINARY [WINDOW_MANAGER [ARGS...]]
-set -uo pipefail
-GAME_BIN=$1
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/xsession.sh"
-. "$here/game.sh"
+. "$(dirname "$0")/lib/harness.sh"
+e2e_begin --keep-going "$@"
 xsession_start 1024x768 "${@:2}" || exit 1
-failures=0
-fail() { echo "FAIL ($XS_WM_NAME): $*"; failures=$((failures + 1)); }
+E2E_CONTEXT=$XS_WM_NAME
 
 # spy WINDOW NAME: from now on the window's structure events (unmapped when minimised, mapped
 # when shown again) are logged to $XS_TMP/NAME, as the X server sends them. It listens once it
@@ -60,12 +56,23 @@ open_box() {
     [ -e "$XS_TMP/box" ] || spy "$ABOUT" box
 }
 
-close_by_ok() {
-    local x y w h
+# A box that comes back may still be moved by the window manager after it is shown again
+# (metacity puts it back over its owner, under load a while later): OK is clicked where it is
+# now, again while the box stands, so a click that met it on its way cannot fail the test.
+click_ok() {
+    local x y w h bx by
+    xs_gone "$ABOUT" && return 0
     read -r x y w h <<<"${ABOUT_PLACE[OKButton]}"
     read -r bx by < <(xwininfo -id "$ABOUT" | awk '/Absolute upper-left/ {printf "%s ", $NF}')
     xdotool mousemove $((bx + x + w / 2)) $((by + y + h / 2)) click 1
-    xs_until "$XS_TIMEOUT" xs_gone "$ABOUT" || { fail "$1: OK did not close the box"; return 1; }
+    xs_until 5 xs_gone "$ABOUT"
+}
+close_by_ok() {
+    xs_until "$XS_TIMEOUT" click_ok || {
+        fail "$1: OK did not close the box (its frame $(xsession_frame "$ABOUT")," \
+            "the pointer $(xdotool getmouselocation), active $(xdotool getactivewindow))"
+        return 1
+    }
     xs_until "$XS_TIMEOUT" xs_active_is "$WIN" || fail "$1: the main window is not active again"
 }
 
@@ -86,7 +93,7 @@ main_takes_clicks() {
 # minimise CASE WINDOW HOW: minimises WINDOW (box or main) while the box is up, by the request
 # (xdotool's XIconifyWindow) or by a click on the title bar's button, and checks what follows.
 minimise() {
-    local case=$1 which=$2 how=$3 target from before=$failures
+    local case=$1 which=$2 how=$3 target from before=$E2E_FAILURES
     open_box "$case" || return
     [ "$which" = box ] && target=$ABOUT || target=$WIN
     from=$(lines_of "$which")
@@ -102,7 +109,7 @@ minimise() {
         fail "$case: main window shown: $(shown "$WIN" && echo yes || echo no)," \
             "box shown: $(shown "$ABOUT" && echo yes || echo no), active: $(xdotool getactivewindow)"
     close_by_ok "$case" && main_takes_clicks "$case"
-    [ "$failures" = "$before" ] && echo "ok: $case"
+    [ "$E2E_FAILURES" = "$before" ] && echo "ok: $case"
 }
 
 game_start_located || exit 1
@@ -119,5 +126,4 @@ fi
 # Minimised twice in a row, the box still comes back.
 minimise "the box minimised by request again" box request
 
-echo "$failures failure(s)"
-[ "$failures" -eq 0 ]
+e2e_end

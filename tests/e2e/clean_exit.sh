@@ -6,14 +6,10 @@
 # exit code 0 and says nothing on stderr. Built with the sanitizers, that is also the check
 # that start-up, play and shutdown of the real program touch no freed memory and leak nothing.
 # usage: clean_exit.sh PATH/TO/zolvenda
-set -uo pipefail
-GAME_BIN=$1
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/xsession.sh"
-. "$here/game.sh"
+. "$(dirname "$0")/lib/harness.sh"
+e2e_begin "$@"
 xsession_start 1024x768 || exit 1
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # play_and_close HOW: starts the game, starts a game and enters a guess with the mouse, takes the
 # last digit back, then closes the window by HOW (alt+F4 or the close button).
@@ -45,4 +41,4 @@ play_and_close() {
 
 play_and_close alt+F4
 play_and_close close-button
-echo "PASS: closed by Alt+F4 and by the close button, exit code 0, no sanitizer report"
+e2e_end "closed by Alt+F4 and by the close button, exit code 0, no sanitizer report"

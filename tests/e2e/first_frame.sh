@@ -7,12 +7,9 @@
 # window manager activates a new window only once it is on the screen, so the frame drawn before
 # that must already be the start-up look.
 # usage: first_frame.sh PATH_TO_ZOLVENDA PATH_TO_FIRST_FRAME_PROBE
-set -uo pipefail
-GAME_BIN=$1
 PROBE=$2
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/xsession.sh"
-. "$here/game.sh"
+. "$(dirname "$0")/lib/harness.sh"
+e2e_begin --keep-going "$@"
 xsession_start 1024x768 || exit 1
 STARTS=20
 
@@ -28,7 +25,7 @@ fx=$(((bx + bw + sx) / 2)) fy=$((sy + 10))
 game_shot
 face=$(convert "$XS_TMP/shot.png" -crop "1x1+$((CX + fx))+$((CY + fy))" -depth 8 txt:- |
     grep -o '#[0-9A-Fa-f]\{6\}' | tail -n1)
-xsession_close_by_keys "$GAME" "$WIN" alt+F4 || { echo "FAIL: the measuring start did not close"; exit 1; }
+xsession_close_by_keys "$GAME" "$WIN" alt+F4 || { fail "the measuring start did not close"; e2e_end; }
 
 in_window() {  # in_window NAME: the control's rectangle in window coordinates, as X,Y,W,H
     local x y w h
@@ -36,23 +33,19 @@ in_window() {  # in_window NAME: the control's rectangle in window coordinates, 
     echo "$((x + ox)),$((y + oy)),$w,$h"
 }
 
-wrong=0
 for ((start = 1; start <= STARTS; ++start)); do
     if ! counts=$("$PROBE" "$((fx + ox)),$((fy + oy))" "${face#\#}" "${FOCUS_FRAME#\#}" \
         "$(in_window btn1)" "$(in_window btnStart)" -- "$GAME_BIN" 2>>"$XS_TMP/probe.err"); then
-        echo "FAIL: start $start: $(tail -n1 "$XS_TMP/probe.err")"
-        wrong=$((wrong + 1))
+        fail "start $start: $(tail -n1 "$XS_TMP/probe.err")"
         continue
     fi
     read -r one go <<<"$counts"
     # Fusion draws the default button's outline in its focus colour all round; a plain button has
     # none of it.
     if [ "$one" -le 100 ] || [ "$go" -ge 20 ]; then
-        echo "FAIL: start $start: the first frame draws the default frame on the wrong button" \
+        fail "start $start: the first frame draws the default frame on the wrong button" \
             "(focus-coloured pixels: １ $one, スタート $go)"
-        wrong=$((wrong + 1))
     fi
 done
 
-[ "$wrong" -eq 0 ] && echo "all $STARTS first frames show the start-up look"
-exit $((wrong > 0))
+e2e_end "all $STARTS first frames show the start-up look"

@@ -5,19 +5,14 @@
 # In a window made smaller than its controls, the control that Tab or an arrow key moves the
 # focus to is scrolled into view: its focus frame is seen whole inside the visible part.
 # usage: focus_in_view.sh ZOLVENDA_BINARY
-set -uo pipefail
-GAME_BIN=$1
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/xsession.sh"
-. "$here/game.sh"
+. "$(dirname "$0")/lib/harness.sh"
+e2e_begin --keep-going "$@"
 xsession_start 1024x768 || exit 1
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 game_start_located || exit 1
 xdotool windowsize --sync "$WIN" 400 300
 small() { [ "$(xwininfo -id "$WIN" | awk '/^ *Width:/ {print $NF}')" = 400 ]; }
-xs_until "$XS_TIMEOUT" small || { echo "FAIL: the window did not get smaller"; exit 1; }
+xs_until "$XS_TIMEOUT" small || { fail "the window did not get smaller"; e2e_end; }
 
 # The box around the focus frame in the window ("WIDTHxHEIGHT+LEFT+TOP"), and the visible part
 # of the controls: the window's inside below the menu bar, less the scroll bars.
@@ -56,5 +51,4 @@ step shift+Tab BitBtn1
 step Left btnStart
 step Up Up Up Up Up Up Up Up Up Up Up Up Up Up Up btn1
 
-echo "$failures failure(s)"
-[ "$failures" -eq 0 ]
+e2e_end

@@ -10,18 +10,10 @@
 # another window while the menu bar has the keyboard finds the focus where it was on coming
 # back. At the end C ends the game.
 # usage: menu_keys.sh PATH_TO_ZOLVENDA
-set -uo pipefail
-GAME_BIN=$1
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/xsession.sh"
-. "$here/game.sh"
+. "$(dirname "$0")/lib/harness.sh"
+e2e_begin --keep-going "$@"
 xsession_start 1024x768 || exit 1
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
 HIGHLIGHT='#308CC6'
 TAB_ORDER=(btn1 btn2 btn3 btn4 btn5 btn6 btn7 btn8 btn9 btn0 btnModoru btnKosan btnStart BitBtn1 btnGO)
@@ -41,7 +33,7 @@ open_menu() {
     case $1 in
         "click ファイル") xdotool mousemove "$FILE_X" "$MENU_Y" click 1; xs_until "$XS_TIMEOUT" menu_open ;;
         "click ヘルプ") xdotool mousemove "$HELP_X" "$MENU_Y" click 1; xs_until "$XS_TIMEOUT" menu_open ;;
-        F10) game_keys F10; xs_until "$XS_TIMEOUT" menu_open ;;
+        F10) game_keys F10; game_wait_for file_lit && menu_closed ;;
         Alt) game_keys alt; game_wait_for file_lit ;;
         "Alt, Alt+Right") game_keys alt alt+Right; game_wait_for help_lit ;;
         "click ヘルプ, Escape")
@@ -56,7 +48,7 @@ game_untouched() { result_line_has_text && guess_panel_has_digit 1 && guess_pane
 
 game_start_located || exit 1
 game_shot
-menu_locate || { echo "FAIL: the menu titles are not on the menu bar"; exit 1; }
+menu_locate || { fail "the menu titles are not on the menu bar"; e2e_end; }
 game_click btnStart
 game_wait_for result_line_has_text || fail "no game started"
 game_click btn3
@@ -69,7 +61,7 @@ focus=2  # btn3, clicked last
 all_keys="c shift+c F10 Tab shift+Tab Left Right Down Up alt+c"
 for way in "click ファイル" "click ヘルプ" F10 Alt "Alt, Alt+Right" "click ヘルプ, Escape"; do
     case $way in
-        "click ヘルプ" | Alt) key_groups=("$all_keys" Return space) ;;
+        "click ヘルプ" | F10 | Alt) key_groups=("$all_keys" Return space) ;;
         *) key_groups=("$all_keys") ;;
     esac
     for keys in "${key_groups[@]}"; do
@@ -112,16 +104,19 @@ read -r _ _ ext_t _ < <(xprop -id "$WIN" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,
 inner_y=$(xwininfo -id "$WIN" | awk '/Absolute upper-left Y/ {print $NF}')
 title_bar="$((CX + 200)) $((inner_y - ext_t / 2))"
 for way in Alt "click ヘルプ, Escape"; do
-    game_click btn5
-    game_click btn7
+    game_click_until btn5 guess_panel_has_digit 2 || fail "$way: the five key entered nothing"
+    game_click_until btn7 guess_panel_has_digit 3 || fail "$way: the seven key entered nothing"
     game_click btnModoru
     game_wait_for guess_panel_empty 3 || fail "$way: 戻る did not take the seven back"
     open_menu "$way" || { fail "$way: the menu did not take the keyboard"; continue; }
     xdotool mousemove 900 670 click 1
     xs_until "$XS_TIMEOUT" xs_active_is "$OTHER" || fail "$way: the other window did not become active"
+    # The game has seen its window left: the menu bar let go. Come back sooner, and a loaded
+    # machine may hand the game the leaving and the coming back as one, which is no leaving.
+    game_wait_for menu_let_go || fail "$way: the menu bar kept the keyboard when its window was left"
     xdotool mousemove $title_bar click 1
     xs_until "$XS_TIMEOUT" xs_active_is "$WIN" || fail "$way: the game's window did not become active again"
-    game_wait_for menu_let_go || fail "$way: the menu bar kept the keyboard"
+    game_wait_for menu_let_go || fail "$way: the menu bar took the keyboard again on coming back"
     game_keys Return
     game_wait_for guess_panel_empty 2 || fail "$way: Enter after coming back did nothing"
     guess_panel_has_digit 1 || fail "$way: Enter after coming back emptied the whole guess"
@@ -133,5 +128,4 @@ xsession_exit_code "$GAME"
 [ "$XS_EXIT" = 0 ] || fail "C after the menus did not end the game with exit code 0 (got $XS_EXIT)"
 [ "$XS_EXIT" = running ] && kill "$GAME"
 
-[ "$failures" -eq 0 ] && echo "all menu key checks passed"
-exit $((failures > 0))
+e2e_end "all menu key checks passed"

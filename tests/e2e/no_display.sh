@@ -5,11 +5,10 @@
 # Started where no display can be opened, the program says so in one line on stderr, naming the
 # display, and ends with exit code 1: no abort, no advice to reinstall.
 # usage: no_display.sh ZOLVENDA_BINARY
-set -uo pipefail
-GAME_BIN=$1
+. "$(dirname "$0")/lib/harness.sh"
+e2e_begin --keep-going "$@"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-failures=0
 advice='; start the game from a desktop session'
 
 # A display number that no X server here has taken, 87 unless that one is in use.
@@ -27,14 +26,13 @@ expect() {
     local what=$1 want=$2 code
     shift 2
     timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM \
-        XDG_RUNTIME_DIR="$tmp/runtime" "$@" "$GAME_BIN" >"$tmp/out" 2>"$tmp/err"
+        XDG_RUNTIME_DIR="$tmp/runtime" "$@" \
+        bash -c 'exec -a "$0" "$1"' "${GAME_ARGV0:-$GAME_BIN}" "$GAME_BIN" >"$tmp/out" 2>"$tmp/err"
     code=$?
     if [ "$code" = 1 ] && [ "$(cat "$tmp/err")" = "zolvenda: $want$advice" ] && [ ! -s "$tmp/out" ]; then
         echo "ok: $what"
     else
-        echo "FAIL: $what: exit code $code, stderr:"
-        cat "$tmp/err"
-        failures=$((failures + 1))
+        fail "$what: exit code $code, stderr: $(cat "$tmp/err")"
     fi
 }
 
@@ -45,6 +43,10 @@ expect "a Wayland session with neither display there" \
     XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=nothing-here DISPLAY="$nowhere"
 expect "Wayland asked for, WAYLAND_DISPLAY not set" \
     "cannot open a Wayland display (WAYLAND_DISPLAY is not set)" QT_QPA_PLATFORM=wayland
+# The line names the program by its file name, but never by a name no file can have.
+long=/usr/games/$(printf 'z%.0s' {1..131000})  # as long as one argument may be
+GAME_ARGV0=$long expect "a program name of 128 KB" "cannot open the display '$nowhere'" DISPLAY="$nowhere"
+GAME_ARGV0=$'zol\nvenda' expect "a program name with a line break" \
+    "cannot open the display '$nowhere'" DISPLAY="$nowhere"
 
-echo "$failures failure(s)"
-[ "$failures" -eq 0 ]
+e2e_end

@@ -6,17 +6,12 @@
 # it is, what a smaller or maximized window does, and that every way of closing it ends the
 # program with exit code 0, also in the middle of a game.
 # usage: window.sh PATH/TO/zolvenda
-set -uo pipefail
-GAME_BIN=$1
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/xsession.sh"
-. "$here/game.sh"
+. "$(dirname "$0")/lib/harness.sh"
+e2e_begin --keep-going "$@"
 xsession_start 1024x768 || exit 1
 shots=$XS_TMP/shots
 mkdir -p "$shots"
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
 # Inner (client) origin and size of the game's window, as the X server has it.
@@ -72,6 +67,15 @@ fi
 read_geometry
 title=$(xprop -id "$WIN" _NET_WM_NAME | sed 's/^[^"]*"//; s/"$//')
 [ "$title" = "ゾルヴェンダ　ＤＸ　Ｖｅｒ １．２" ] && pass "caption" || fail "caption '$title'"
+
+# A task list that names windows by their icon name shows the program under the name made from
+# the executable's file name, as the game's desktop does, not the caption.
+icon_name_is() {
+    local name
+    name=$(xprop -id "$WIN" _NET_WM_ICON_NAME | sed -n 's/^[^"]*"\(.*\)"$/\1/p')
+    [ "$name" = "$1" ] && pass "icon name '$name'" || fail "icon name '$name', not '$1'"
+}
+icon_name_is Zolvenda
 
 capture "$shots/designed.png"
 client_w=$inner_w client_h=$((inner_h - $(menu_height)))
@@ -147,5 +151,16 @@ for way in menu button closebox alt-f4; do
     done
 done
 
-echo "$failures failure(s)"
-[ "$failures" -eq 0 ]
+# ---- The icon name of a copy under another file name: cut at its first full stop, the first
+# letter a capital and the rest lower case
+
+cp "$GAME_BIN" "$XS_TMP/zOLVENDA.dx.bin"
+GAME_BIN=$XS_TMP/zOLVENDA.dx.bin
+if launch; then
+    icon_name_is Zolvenda
+    kill "$GAME"
+else
+    fail "the copy zOLVENDA.dx.bin did not come up"
+fi
+
+e2e_end

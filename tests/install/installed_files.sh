@@ -19,7 +19,11 @@ expected=$(
     echo "share/applications/$id.desktop"
     for size in 16 22 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x$size/apps/$id.png"; done
     echo "share/icons/hicolor/scalable/apps/$id.svg"
+    echo share/doc/zolvenda/LICENSE
+    echo share/doc/zolvenda/how-to-play.md
+    echo share/doc/zolvenda/how-to-play.ja.md
     echo share/man/man6/zolvenda.6
+    echo share/man/ja/man6/zolvenda.6
     echo "share/metainfo/$id.metainfo.xml"
 )
 expected=$(LC_ALL=C sort <<<"$expected")
@@ -41,8 +45,94 @@ key() { sed -n "s/^$1=//p" "$desktop"; }
 [ -x "$prefix/bin/$(key Exec)" ] || fail "Exec=$(key Exec) is not the installed program"
 [ "$(key Icon)" = "$id" ] || fail "Icon=$(key Icon) names no installed icon"
 
-man_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/zolvenda.6" 2>&1 >/dev/null)
-[ -z "$man_warnings" ] || fail "the manual page has warnings: $man_warnings"
+# Wherever no Japanese translation applies, and wherever no Japanese font is installed, the
+# desktop and the software centre show the untranslated names: they are Latin, the Japanese ones
+# are the [ja] translations.
+latin='^[ -~]+$'
+for field in Name Comment GenericName; do
+    [[ $(key "$field") =~ $latin ]] || fail "$field=$(key "$field") is not in Latin letters"
+    [ -n "$(key "$field\[ja\]")" ] || fail "$field has no [ja] translation"
+done
+[ "$(key 'Name\[ja\]')" = 'ゾルヴェンダ ＤＸ' ] || fail "Name[ja]=$(key 'Name\[ja\]')"
+metainfo_text() { grep -o "<$1>[^<]*</$1>" "$metainfo" | sed 's/<[^>]*>//g'; }
+metainfo_ja() { grep -o "<$1 xml:lang=\"ja\">[^<]*</$1>" "$metainfo" | sed 's/<[^>]*>//g'; }
+[ "$(metainfo_text name | head -n1)" = "$(key Name)" ] ||
+    fail "the metainfo's name '$(metainfo_text name | head -n1)' is not the entry's Name=$(key Name)"
+[ "$(metainfo_ja name)" = "$(key 'Name\[ja\]')" ] ||
+    fail "the metainfo's Japanese name '$(metainfo_ja name)' is not the entry's Name[ja]"
+# The software centre's page: the screenshots of this release's tag, never of a moving branch,
+# the links a player looks for, and a banner colour for each colour scheme.
+shots=$(grep -o '<image [^>]*>[^<]*</image>' "$metainfo" | sed 's/<[^>]*>//g')
+[ "$(wc -l <<<"$shots")" = 2 ] || fail "the metainfo shows $(wc -l <<<"$shots") screenshots, not 2"
+while read -r shot; do
+    [[ $shot == https://*/raw/v$version/docs/*.png ]] || fail "screenshot $shot is not the tag v$version's"
+done <<<"$shots"
+for type in homepage bugtracker help contact vcs-browser; do
+    grep -q "<url type=\"$type\">https://[^<]*</url>" "$metainfo" || fail "the metainfo has no $type URL"
+done
+for scheme in light dark; do
+    grep -q -E "<color type=\"primary\" scheme_preference=\"$scheme\">#[0-9a-f]{6}</color>" "$metainfo" ||
+        fail "the metainfo has no branding colour for the $scheme scheme"
+done
+# What a player types into the menu's or the software centre's search, in either language.
+while IFS='|' read -r where word; do
+    case $where in
+    entry) list=";$(key Keywords);" ;;
+    entry-ja) list=";$(key 'Keywords\[ja\]');" ;;
+    metainfo) list=";$(metainfo_text keyword | tr '\n' ';');" ;;
+    metainfo-ja) list=";$(metainfo_ja keyword | tr '\n' ';');" ;;
+    esac
+    [[ $list == *";$word;"* ]] || fail "a search for '$word' ($where keywords) finds nothing: $list"
+done <<'WORDS'
+entry|bulls and cows
+entry|mastermind
+entry|hit and blow
+entry|number guessing
+entry-ja|数当て
+entry-ja|ヒットアンドブロー
+metainfo|bulls and cows
+metainfo|mastermind
+metainfo|hit and blow
+metainfo-ja|数当て
+metainfo-ja|ヒットアンドブロー
+WORDS
+
+# The manual pages in English and Japanese: no warnings (groff cannot break Japanese lines
+# between words it finds no spaces in, which lintian too leaves aside for Japanese pages), the
+# controls by the names the window shows, each exit status and the keys.
+for page in man6/zolvenda.6 ja/man6/zolvenda.6; do
+    man_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -l "$prefix/share/man/$page" 2>&1 >/dev/null |
+        { [ "$page" = man6/zolvenda.6 ] && cat || grep -v -E "warning \[.*\]: (cannot adjust|can't break) line" || true; })
+    [ -z "$man_warnings" ] || fail "the manual page $page has warnings: $man_warnings"
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/$page" 2>/dev/null | col -b)
+    for shown in ファイル ゲームレベル ４桁 ７桁 終了 ヘルプ バージョン情報 スタート 戻る 'GO!!' \
+        '降参！！' '閉じる(C)' ＨＩＴ blow '正解!!' '残念!!' --help --version; do
+        grep -q -F -- "$shown" <<<"$text" || fail "the manual page $page does not name $shown"
+    done
+    for section in 'EXIT STATUS|終了ステータス' 'KEYS|キー' 'OPTIONS|オプション'; do
+        grep -q -E "^($section)$" <<<"$text" || fail "the manual page $page has no section $section"
+    done
+    statuses=$(sed -n '/^\(EXIT STATUS\|終了ステータス\)$/,/^[^ ]/p' <<<"$text" | grep -o -E '^ {7}[0-9]+' | tr -d ' ' | tr '\n' ' ')
+    [ "$statuses" = "0 1 2 " ] || fail "the manual page $page gives the exit statuses '$statuses', not 0 1 2"
+done
+
+# The player's guide says what the README's "How to play" says, in each language, word for word,
+# and the licence is the project's.
+source_dir=$2
+readme_part() {
+    sed -n "/^<!-- player's guide: $1 -->\$/,/^<!-- player's guide: $2 -->\$/p" "$source_dir/README.md" |
+        sed '1d;$d' | grep -v -E '^(### .*)?$'
+}
+guide_text() { sed '1d;$d' "$1" | grep -v '^$'; }
+for language in English:how-to-play.md Japanese:how-to-play.ja.md; do
+    guide=$prefix/share/doc/zolvenda/${language#*:}
+    [ "$language" = English:how-to-play.md ] && next=Japanese || next=end
+    part=$(readme_part "${language%%:*}" "$next")
+    [ "$(echo "$part" | wc -l)" -gt 10 ] || fail "README.md has no ${language%%:*} player's guide"
+    diff -u <(echo "$part") <(guide_text "$guide") ||
+        fail "${language#*:} differs from the README's section (- README, + guide)"
+done
+cmp -s "$source_dir/LICENSE" "$prefix/share/doc/zolvenda/LICENSE" || fail "the installed LICENSE is not the project's"
 
 # The catalogue a software centre reads: its icons must be ours, byte for byte in their pixels.
 catalogue=$(mktemp -d)

@@ -28,14 +28,22 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
         fail "Depends lacks $needed: $(field Depends)"
 done
 [[ $depends != *fonts-* ]] || fail "Depends names a font package: $(field Depends)"
+# What the desktop draws around the window (the title bar, the task list) is in the desktop's
+# fonts: a Japanese one is recommended, so that the game's Japanese name shows there.
+recommends=", $(field Recommends),"
+[[ $recommends == *" fonts-japanese-gothic"[,\ ]* ]] ||
+    fail "Recommends names no Japanese font: $(field Recommends)"
 
 expected=$(
     echo ./usr/games/zolvenda
     echo "./usr/share/applications/$id.desktop"
     echo ./usr/share/doc/zolvenda/changelog.gz
     echo ./usr/share/doc/zolvenda/copyright
+    echo ./usr/share/doc/zolvenda/how-to-play.ja.md
+    echo ./usr/share/doc/zolvenda/how-to-play.md
     for size in 16 22 24 32 48 64 128 256; do echo "./usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done
     echo "./usr/share/icons/hicolor/scalable/apps/$id.svg"
+    echo ./usr/share/man/ja/man6/zolvenda.6.gz
     echo ./usr/share/man/man6/zolvenda.6.gz
     echo "./usr/share/metainfo/$id.metainfo.xml"
 )
@@ -45,13 +53,15 @@ diff -u <(echo "$expected") <(echo "$listed") || fail "package files differ (- e
 
 root=$out/root
 dpkg -x "$deb" "$root"
-zcat "$root/usr/share/man/man6/zolvenda.6.gz" | grep -q 'takes no options' ||
-    fail "the manual page does not say that the game takes no options"
-. "$source/tests/e2e/xsession.sh"
+for page in man6 ja/man6; do
+    zcat "$root/usr/share/man/$page/zolvenda.6.gz" | grep -q -e '^\.BR \\-v ", " \\-\\-version' ||
+        fail "the manual page in $page does not give the options"
+done
+. "$source/tests/e2e/lib/xsession.sh"
 xsession_start || exit 1
 trap 'xsession_stop; rm -rf "$out"' EXIT
 GAME_BIN=$root/usr/games/zolvenda
-. "$source/tests/e2e/game.sh"
+. "$source/tests/e2e/lib/game.sh"
 game_start || exit 1
 
 wm_class=$(xprop -id "$WIN" WM_CLASS | sed -n 's/.*, "\(.*\)"$/\1/p')

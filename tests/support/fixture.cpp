@@ -165,6 +165,7 @@ void ModalWatchdog::watch_(TForm *form) {
 }
 
 GameFixture::GameFixture() {
+    vcl::testing::QuietOffscreenPlatform();
     GameState::Zero();
     vcl::testing::ScriptRandom({});
     static int argc = 1;

@@ -5,12 +5,15 @@
 // in front of it. Linked instead of the layer's randomize.cpp.
 #include "vcl_testing.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeySequence>
 #include <QtTest>
 
+#include <algorithm>
 #include <deque>
 
+#include "vcl/application.h"
 #include "vcl/forms.h"
 #include "vcl/random.h"
 #include "vcl/sysutils.h"
@@ -53,5 +56,46 @@ void Type(const QString &keys) {
 }
 
 void Click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
+
+bool InputSettled(const QWidget *window) {
+    // Posted after everything the input posted, so handled after it.
+    bool reached = false;
+    QMetaObject::invokeMethod(
+        qApp, [&reached] { reached = true; }, Qt::QueuedConnection);
+    if (!QTest::qWaitFor([&reached] { return reached; })) return false;
+    const auto buttons = window->findChildren<QAbstractButton *>();
+    return std::none_of(buttons.cbegin(), buttons.cend(),
+                        [](const QAbstractButton *button) { return button->isDown(); });
+}
+
+namespace {
+
+QtMessageHandler testLog = nullptr;
+
+void withoutOffscreenWarnings(QtMsgType type, const QMessageLogContext &context,
+                              const QString &message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support ")))
+        return;
+    testLog(type, context, message);
+}
+
+}  // namespace
+
+void QuietOffscreenPlatform() {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) return;
+    const QtMessageHandler previous = qInstallMessageHandler(withoutOffscreenWarnings);
+    if (previous != withoutOffscreenWarnings) testLog = previous;
+}
+
+LayerApplication::LayerApplication() {
+    QuietOffscreenPlatform();
+    static int argc = 1;
+    static char name[] = "vcl";
+    static char *argv[] = {name, nullptr};
+    app_ = std::make_unique<TApplication>(argc, argv);
+    Application->Initialize();
+}
+
+LayerApplication::~LayerApplication() = default;
 
 }  // namespace vcl::testing

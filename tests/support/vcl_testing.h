@@ -7,9 +7,11 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QWidget;
+class TApplication;
 class TForm;
 
 namespace vcl::testing {
@@ -28,5 +30,27 @@ QRect DesignedFrame(const TForm &form);
 void Type(const QString &keys);
 // A mouse click in the middle of `control`.
 void Click(QWidget *control);
+
+// Every event posted so far has been handled, and no button of `window` is held down on its way
+// to a click: Qt's own mnemonics press a button at once and click it 100 ms later. True once the
+// input given before has had all the effect it will have, so a test can see that it had none.
+bool InputSettled(const QWidget *window);
+
+// Qt's offscreen platform warns of each window feature it lacks (raising a window, grabbing the
+// keyboard for a menu, size hints for the window manager) every time one is used: harmless where
+// no window manager exists, so these warnings are left out of the test's log. Call it once the
+// test has begun (QtTest installs its own logging first); calling it again changes nothing.
+void QuietOffscreenPlatform();
+
+// The application object, made and initialised as a program block makes it, for a test of the
+// layer alone; the offscreen platform's warnings left out.
+class LayerApplication {
+  public:
+    LayerApplication();
+    ~LayerApplication();
+
+  private:
+    std::unique_ptr<TApplication> app_;
+};
 
 }  // namespace vcl::testing

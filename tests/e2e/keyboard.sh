@@ -6,19 +6,11 @@
 # the real keyboard: where the focus starts, Tab and Shift+Tab, Enter and Space, the keys that
 # change nothing, the C key mid-game, Alt+F4 and the window menu, and the About box keeping C to
 # itself. The focus is seen on the screen: the focused button wears the focus frame.
-# usage: test_keyboard.sh PATH_TO_ZOLVENDA
-set -uo pipefail
-GAME_BIN=$1
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/xsession.sh"
-. "$here/game.sh"
+# usage: keyboard.sh PATH_TO_ZOLVENDA
+. "$(dirname "$0")/lib/harness.sh"
+e2e_begin --keep-going "$@"
 xsession_start 1024x768 || exit 1
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
 expect_focus() {  # expect_focus BUTTON WHAT
     game_wait_for button_focused "$1" || fail "$2: the focus is not on $1"
@@ -121,5 +113,4 @@ else
     kill "$GAME"
 fi
 
-[ "$failures" -eq 0 ] && echo "all keyboard checks passed"
-exit $((failures > 0))
+e2e_end "all keyboard checks passed"

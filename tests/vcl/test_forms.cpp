@@ -22,20 +22,7 @@ class TDialogForm : public TForm, public Ui::TDialogForm {
     TDialogForm() { setupUi(this); }
 };
 
-// The application object, as a program block makes it.
-class LayerFixture {
-  public:
-    LayerFixture() {
-        static int argc = 1;
-        static char name[] = "vcl";
-        static char *argv[] = {name, nullptr};
-        app_ = std::make_unique<TApplication>(argc, argv);
-        Application->Initialize();
-    }
-
-  private:
-    std::unique_ptr<TApplication> app_;
-};
+using LayerFixture = vcl::testing::LayerApplication;
 
 QString focusName() {
     QWidget *focused = QApplication::focusWidget();
@@ -104,7 +91,7 @@ void FormsTest::dialogKeys() {
     QTimer::singleShot(0, [&] {
         if (QTest::qWaitForWindowActive(dialog)) firstFocus = focusName();
         play(*dialog, steps);
-        QTest::qWait(20);
+        QVERIFY(vcl::testing::InputSettled(dialog));
         resultAfterKeys = dialog->modalResult();
         if (resultAfterKeys == 0) dialog->ModalResult = 2;
     });

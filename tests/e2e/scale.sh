@@ -2,14 +2,11 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 #
-# usage: test_scale.sh GAME_BINARY [OUT_DIR]
+# usage: scale.sh GAME_BINARY [OUT_DIR]
 # Screenshots of the real game at scale factors 1 and 2, compared by scale_check.py.
-set -uo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-GAME_BIN=$1
 out=${2:-}
-. "$here/xsession.sh"
-. "$here/game.sh"
+. "$(dirname "$0")/lib/harness.sh"
+e2e_begin "$@"
 xsession_start 1600x1200 || exit 1
 [ -n "$out" ] || out=$XS_TMP
 
@@ -29,9 +26,9 @@ shoot() {
     local factor=$1
     game_start QT_SCALE_FACTOR="$factor" || return 1
     xs_until "$XS_TIMEOUT" outer_width_within $((705 * factor)) ||
-        { echo "FAIL: the window at factor $factor is wider than $((705 * factor))" >&2; return 1; }
+        { fail "the window at factor $factor is wider than $((705 * factor))"; return 1; }
     import -window root "$XS_TMP/last.png"
-    xs_until "$XS_TIMEOUT" settled || { echo "FAIL: the window at factor $factor never settled" >&2; return 1; }
+    xs_until "$XS_TIMEOUT" settled || { fail "the window at factor $factor never settled"; return 1; }
     cp "$XS_TMP/last.png" "$out/scale$factor.png"
     kill "$GAME"
     wait "$GAME" 2>/dev/null
@@ -39,5 +36,7 @@ shoot() {
 }
 
 shoot 1 && shoot 2 || exit 1
-/usr/bin/python3 "$here/scale_check.py" "$out/scale1.png" "$out/scale2.png" \
-    "$here/../../resources/bbclose.xpm"
+/usr/bin/python3 "$E2E_LIB/scale_check.py" "$out/scale1.png" "$out/scale2.png" \
+    "$E2E_SOURCE/resources/bbclose.xpm" ||
+    fail "the window at factor 2 is not the window at factor 1 doubled"
+e2e_end

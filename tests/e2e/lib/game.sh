@@ -14,15 +14,17 @@ MAROON='#800000' BLUE='#0000FF' TEAL='#008080'
 # area, read off the window descriptions.
 declare -A PLACE ABOUT_PLACE
 while read -r name x y w h; do PLACE[$name]="$x $y $w $h"; done \
-    < <(python3 "$E2E_DIR/uiplaces.py" "$E2E_DIR/../../src/main.ui")
+    < <(python3 "$E2E_DIR/uiplaces.py" "$E2E_DIR/../../../src/main.ui")
 while read -r name x y w h; do ABOUT_PLACE[$name]="$x $y $w $h"; done \
-    < <(python3 "$E2E_DIR/uiplaces.py" "$E2E_DIR/../../src/about.ui")
+    < <(python3 "$E2E_DIR/uiplaces.py" "$E2E_DIR/../../../src/about.ui")
 
-# game_start [VAR=VALUE...]: starts the game with those variables in its environment (its stderr
-# goes to $GAME_STDERR, default $XS_TMP/game.err) and waits until its main window is mapped and
-# active. Sets GAME (the PID) and WIN (the window).
+# game_start [VAR=VALUE...]: starts the game with those variables in its environment and the
+# arguments in the array GAME_ARGS, if any (its stderr goes to $GAME_STDERR, default
+# $XS_TMP/game.err), and waits until its main window is mapped and active. Sets GAME (the PID)
+# and WIN (the window). With GAME_ASK_ACTIVE set, a window the window manager has not made active
+# within 5 s is asked for, as a pager or a click would.
 game_start() {
-    env "$@" "$GAME_BIN" 2>>"${GAME_STDERR:-$XS_TMP/game.err}" &
+    env "$@" "$GAME_BIN" ${GAME_ARGS[@]+"${GAME_ARGS[@]}"} 2>>"${GAME_STDERR:-$XS_TMP/game.err}" &
     GAME=$!
     XS_PIDS+=("$GAME")
     WIN=$(xsession_wait_window "$GAME" "$GAME_TITLE") || {
@@ -36,6 +38,9 @@ game_start() {
         fi
         return 1
     }
+    if [ -n "${GAME_ASK_ACTIVE:-}" ] && ! xs_until 5 xs_active_is "$WIN"; then
+        xdotool windowactivate "$WIN" 2>/dev/null
+    fi
     xsession_wait_active "$WIN" || { echo "FAIL: the main window never became active" >&2; return 1; }
 }
 
@@ -87,6 +92,22 @@ game_centre() {
 
 # game_click NAME: a click of the real pointer on a control of the main window.
 game_click() { xdotool mousemove $(game_centre "$1") click 1; }
+
+# game_click_until NAME CHECK [ARGS...]: clicks NAME until CHECK holds on the screen, or the
+# deadline. A click right after one on the window manager's frame may reach the window manager,
+# still busy with the first on a loaded machine, instead of the game; so a click that shows no
+# effect is given again. Only for controls that a second press leaves as the first left them
+# (a digit key: the repeated digit is refused).
+game_click_until() {
+    local name=$1 deadline
+    shift
+    deadline=$(($(xs_now_ms) + XS_TIMEOUT * 1000))
+    while [ "$(xs_now_ms)" -lt "$deadline" ]; do
+        game_click "$name"
+        xs_until 3 game_sees "$@" && return 0
+    done
+    return 1
+}
 
 game_shot() { xsession_capture "$XS_TMP/shot.png"; }
 

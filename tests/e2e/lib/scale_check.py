@@ -12,7 +12,7 @@ import sys
 from uiplaces import places
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-PLACE = places(sys.argv[4] if len(sys.argv) > 4 else os.path.join(HERE, "../../src/main.ui"))
+PLACE = places(sys.argv[4] if len(sys.argv) > 4 else os.path.join(HERE, "../../../src/main.ui"))
 
 TEAL, YELLOW, BLUE, MAROON = (0, 128, 128), (255, 255, 0), (0, 0, 255), (128, 0, 0)
 FAILURES = []

@@ -39,7 +39,7 @@ struct Rect {
 double now() {
     timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec + ts.tv_nsec * 1e-9;
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
 template <class T>
@@ -114,6 +114,8 @@ int main(int argc, char **argv) {
     const int left = std::min({faceX, a.x, b.x}), top = std::min({faceY, a.y, b.y});
     const int right = std::max({faceX + 1, a.x + a.w, b.x + b.w});
     const int bottom = std::max({faceY + 1, a.y + a.h, b.y + b.h});
+    // The X protocol's coordinates are 16 bits wide.
+    const auto readX = static_cast<int16_t>(left), readY = static_cast<int16_t>(top);
 
     const pid_t pid = launch(argv + 7);
     const double start = now();
@@ -123,8 +125,8 @@ int main(int argc, char **argv) {
         if (!window) window = windowOf(x, root, pid);
         Reply<xcb_get_image_reply_t> image(
             window ? xcb_get_image_reply(x,
-                                         xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, left,
-                                                       top, right - left, bottom - top, ~0u),
+                                         xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, readX,
+                                                       readY, right - left, bottom - top, ~0u),
                                          nullptr)
                    : nullptr,
             &std::free);

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 """Plays a short game over the desktop's accessibility bus, as a screen reader's user would:
 buttons pressed through their accessible actions, the display cells read back as text, and the
-news heard as the notifications shown. usage: atspi_game.py GAME_BINARY"""
+news heard as the notifications shown. usage: screen_reader.py GAME_BINARY"""
 import subprocess
 import sys
 import time

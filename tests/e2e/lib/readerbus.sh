@@ -7,7 +7,8 @@
 
 # readerbus_start: starts the accessibility bus and waits until it is registered.
 readerbus_start() {
-    /usr/libexec/at-spi-bus-launcher >"$XS_TMP/at-spi.log" 2>&1 &
+    # Its settings from memory: read from dconf, it would start the dconf service on the bus.
+    GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher >"$XS_TMP/at-spi.log" 2>&1 &
     XS_PIDS+=($!)
     xs_until "$XS_TIMEOUT" readerbus_registered_ && return 0
     echo "the accessibility bus did not start" >&2

@@ -6,21 +6,14 @@
 # say is read from its debug log, where every utterance is a "SPEECH OUTPUT:" line (there is no
 # speech synthesizer; Orca logs what it would speak all the same). Start, a guess and a give-up
 # must each be spoken with their news.
-# usage: dbus-run-session -- orca_game.sh PATH_TO_ZOLVENDA
-set -uo pipefail
-game_bin=$1
-here=$(cd "$(dirname "$0")" && pwd)
-. "$here/xsession.sh"
-. "$here/readerbus.sh"
+# usage: dbus-run-session -- orca.sh PATH_TO_ZOLVENDA
+. "$(dirname "$0")/lib/harness.sh"
+. "$E2E_LIB/readerbus.sh"
+e2e_begin --keep-going "$@"
 xsession_start
 readerbus_start || exit 1
 
 LOG=$XS_TMP/orca.log
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
 # Orca without a synthesizer, flushing its log line by line so that nothing is lost when it
 # is ended; English role names, whatever the machine's language.
@@ -116,12 +109,12 @@ xs_until $((4 * XS_TIMEOUT)) said_since 0 '^Screen reader on' || {
     cat "$XS_TMP/orca.out"
     tail -n 20 "$LOG" 2>/dev/null
     keep_log
-    exit 1
+    e2e_end
 }
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$game_bin" &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$GAME_BIN" &
 GAME=$!
 XS_PIDS+=("$GAME")
-xsession_wait_window "$GAME" 'ゾルヴェンダ' >/dev/null || { fail "no main window"; exit 1; }
+xsession_wait_window "$GAME" 'ゾルヴェンダ' >/dev/null || { fail "no main window"; e2e_end; }
 wait_said 0 '^１ push button' || fail "Orca did not present the focused first key"
 
 play() {
@@ -152,13 +145,12 @@ play
 kill "$ORCA" 2>/dev/null
 xs_until 5 xs_ended "$ORCA" || kill -9 "$ORCA" 2>/dev/null
 kill "$GAME" 2>/dev/null
-if [ "$failures" -gt 0 ]; then
+if [ "$E2E_FAILURES" -gt 0 ]; then
     # What Orca last heard of the focus and of the game's notification, to tell a fault of the
     # game's from one of the reader's.
     echo "Orca's last focus and notification events:"
     grep -a -E "OBJECT EVENT: object:state-changed:(focused|showing)" "$LOG" | tail -n 12
     grep -q '^Timeout' "$XS_TMP/orca.out" && { echo "Orca stood still, here:"; cat "$XS_TMP/orca.out"; }
     keep_log
-    exit 1
 fi
-echo "Orca spoke the game's news"
+e2e_end "Orca spoke the game's news"

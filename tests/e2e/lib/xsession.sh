@@ -62,7 +62,7 @@ xs_wm_ready() {
         ! kill -0 "$XS_WM" 2>/dev/null
 }
 
-# xsession_start [WIDTHxHEIGHT [WINDOW_MANAGER [ARGS...]]]: Xvfb and a window manager (openbox
+# xsession_start [WIDTHxHEIGHT[xDEPTH] [WINDOW_MANAGER [ARGS...]]]: Xvfb and a window manager (openbox
 # unless another is named, e.g. metacity), up and ready, or a failure saying which not. Sets
 # XS_WM_NAME to the window manager's name and XS_WM to its PID.
 xsession_start() {
@@ -89,7 +89,11 @@ xsession_start() {
 
 xs_start_once_() {
     : >"$XS_TMP/display"
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$XS_TMP/display" \
+    # No key repeats: on a loaded machine a key typed by a test may stay down long enough to
+    # repeat, and one Tab or Down too many moves the focus or the menu somewhere else.
+    local screen=$1
+    [[ $screen == *x*x* ]] || screen+=x24  # colour depth 24 unless the size names one
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -ardelay 60000 3>"$XS_TMP/display" \
         >"$XS_TMP/xvfb.log" 2>&1 &
     XS_XVFB=$!
     XS_PIDS+=("$XS_XVFB")
