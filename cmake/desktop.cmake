@@ -67,9 +67,22 @@ if(WIN32)
     add_dependencies(zolvenda zolvenda_icons)
 endif()
 
+if(UNIX AND NOT APPLE)
+    # Before any file: the folders the install makes, for uninstalling (cmake/install_folders.cmake).
+    set(install_folders ${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_DATADIR}/applications
+        ${CMAKE_INSTALL_DATADIR}/metainfo ${CMAKE_INSTALL_MANDIR}/man6
+        ${CMAKE_INSTALL_MANDIR}/ja/man6 ${CMAKE_INSTALL_DOCDIR}
+        ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    foreach(size IN LISTS icon_sizes)
+        list(APPEND install_folders ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
+    install(CODE "set(zolvenda_folders \"${install_folders}\")
+        set(zolvenda_folders_file \"${PROJECT_BINARY_DIR}/install_folders.txt\")")
+    install(SCRIPT cmake/install_folders.cmake)
+endif()
 install(TARGETS zolvenda RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The folder Windows users copy around carries the licence with it; on Linux the package's
-# copyright file does.
+# The folder Windows users copy around carries the licence with it; on Linux it goes beside the
+# player's guide.
 if(WIN32)
     install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
@@ -93,14 +106,25 @@ if(UNIX AND NOT APPLE)
     set(manual_page ${PROJECT_BINARY_DIR}/resources/${PROJECT_NAME}.6)
     configure_file(resources/${ZOLVENDA_APP_ID}.desktop.in ${desktop_entry} @ONLY)
     configure_file(resources/${ZOLVENDA_APP_ID}.metainfo.xml.in ${metainfo} @ONLY)
+    set(japanese_manual_page ${PROJECT_BINARY_DIR}/resources/ja/${PROJECT_NAME}.6)
     configure_file(resources/zolvenda.6.in ${manual_page} @ONLY)
+    configure_file(resources/zolvenda.ja.6.in ${japanese_manual_page} @ONLY)
 
     install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     install(FILES ${manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+    install(FILES ${japanese_manual_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man6)
     foreach(size IN LISTS icon_sizes)
         install(FILES ${icon_dir}/${size}x${size}/${ZOLVENDA_APP_ID}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
     endforeach()
     install(FILES ${ZOLVENDA_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    # The player's guide; the Debian package's copyright file carries the licence, so the
+    # package leaves it out.
+    include(cmake/guide.cmake)
+    install(FILES ${ZOLVENDA_GUIDE} ${ZOLVENDA_GUIDE_JA} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    option(ZOLVENDA_INSTALL_LICENSE "Install the licence beside the player's guide" ON)
+    if(ZOLVENDA_INSTALL_LICENSE)
+        install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    endif()
 endif()

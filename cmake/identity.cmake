@@ -14,8 +14,13 @@ set(ZOLVENDA_RELEASE_DATE 2026-12-18)
 set(ZOLVENDA_APP_ID io.github.zolvenda.zolvenda_dx)
 set(ZOLVENDA_HOMEPAGE https://github.com/zolvenda/zolvenda-dx)
 set(ZOLVENDA_BUGTRACKER ${ZOLVENDA_HOMEPAGE}/issues)
-# Where the committed screenshots are served from, for the software centres.
-set(ZOLVENDA_MEDIA_URL ${ZOLVENDA_HOMEPAGE}/raw/main/docs)
+# The release's tag in the repository, and where its committed screenshots are served from,
+# for the software centres: a tag, so that they stay the release's pictures.
+set(ZOLVENDA_RELEASE_TAG v${ZOLVENDA_VERSION})
+set(ZOLVENDA_MEDIA_URL ${ZOLVENDA_HOMEPAGE}/raw/${ZOLVENDA_RELEASE_TAG}/docs)
+# The player's guide on the home page, and where the team is reached.
+set(ZOLVENDA_HELP_URL "${ZOLVENDA_HOMEPAGE}#how-to-play")
+set(ZOLVENDA_CONTACT_URL ${ZOLVENDA_BUGTRACKER})
 set(ZOLVENDA_DEVELOPER "ZOLVENDA DX team")
 set(ZOLVENDA_DEVELOPER_ID io.github.zolvenda)
 set(ZOLVENDA_MAINTAINER "ZOLVENDA DX team <zolvenda@users.noreply.github.com>")
