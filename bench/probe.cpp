@@ -37,7 +37,11 @@ constexpr long kPollNanoseconds = 500'000;
 double now() {
     timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
-    return ts.tv_sec + ts.tv_nsec * 1e-9;
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+double seconds(const timeval &t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
 }
 
 void pause(long nanoseconds) {
@@ -224,8 +228,7 @@ int main(int argc, char **argv) {
     XCloseDisplay(display);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return fail(0, "the program failed");
 
-    const double cpu = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec * 1e-6 +
-                       usage.ru_stime.tv_sec + usage.ru_stime.tv_usec * 1e-6;
+    const double cpu = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     std::printf("%.2f %.2f %ld\n", (frame - start) * 1e3, cpu * 1e3, usage.ru_maxrss);
     return 0;
 }

@@ -6,10 +6,11 @@
 usage: cut_window_font.py FONT OUT.ttf FAMILY SOURCE...
 
 The cut holds every character the game can show: every string of the window descriptions
-(.ui) but what only screen readers get, every string literal of the C++ sources among SOURCE, printable ASCII (a lap mark
-can be any of it) and the half-width katakana (the lap marks of long games). It is renamed to
-FAMILY, so that an installed copy of the full font, of whatever version, never stands in for
-it. The output depends on nothing but the inputs: building twice gives the same bytes."""
+(.ui) but what only screen readers get, every string literal of the C++ sources among SOURCE,
+printable ASCII (a lap mark can be any of it; its quotation marks are made straight) and the
+half-width katakana (the lap marks of long games). It is renamed to FAMILY, so that an
+installed copy of the full font, of whatever version, never stands in for it. The output
+depends on nothing but the inputs: building twice gives the same bytes."""
 
 import logging
 import re
@@ -18,9 +19,16 @@ import unicodedata
 import xml.etree.ElementTree as ET
 
 from fontTools import subset
+from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont
 
 SHOWN_RANGES = [(0x20, 0x7E), (0xFF61, 0xFF9F)]
+
+# The windows name "ＭＳ Ｐゴシック", which draws the ASCII quotation mark and apostrophe straight,
+# where Ume curls them like ” and ’; every other ASCII mark Ume draws as that font does (the
+# backslash too, as the yen sign). Each pair is (ASCII code, the full-width straight mark whose
+# outline stands in for Ume's curly one).
+STRAIGHT_MARKS = [(0x22, 0xFF02), (0x27, 0xFF07)]
 
 # FreeType's auto-hinter, which Debian's default "slight" hinting uses, measures these glyphs
 # to place its CJK blue zones (its AF_BLUE_STRING_CJK_* and standard characters). Without
@@ -95,6 +103,43 @@ def raise_ascent(font, permille):
     font["OS/2"].usWinAscent = ascent
 
 
+def straighten(font, ascii_code, full_width_code):
+    """Gives the ASCII mark the full-width mark's straight wedges, stretched to the height of
+    Ume's own curly ASCII mark and centred in its advance, so that the text around it keeps its
+    widths."""
+    cmap, glyphs = font.getBestCmap(), font["glyf"]
+    name, straight = cmap[ascii_code], glyphs[cmap[full_width_code]]
+    curly = glyphs[name]
+    curly.recalcBounds(glyphs)
+    straight.recalcBounds(glyphs)
+    advance, _ = font["hmtx"][name]
+    left = (advance - (straight.xMax - straight.xMin)) // 2
+    top, height = curly.yMax, curly.yMax - curly.yMin
+    scale = height / (straight.yMax - straight.yMin)
+    pen = TTGlyphPen(None)
+    for contour in contours_of(straight, glyphs):
+        pen.moveTo(moved(contour[0], straight, left, top, scale))
+        for point in contour[1:]:
+            pen.lineTo(moved(point, straight, left, top, scale))
+        pen.closePath()
+    glyphs[name] = pen.glyph()
+    glyphs[name].recalcBounds(glyphs)
+    font["hmtx"][name] = (advance, glyphs[name].xMin)
+
+
+def contours_of(glyph, glyphs):
+    coordinates, ends, flags = glyph.getCoordinates(glyphs)
+    if not all(flag & 1 for flag in flags):
+        sys.exit("a straight mark of the font is no longer drawn with straight lines")
+    starts = [0] + [end + 1 for end in ends[:-1]]
+    return [list(coordinates[start:end + 1]) for start, end in zip(starts, ends)]
+
+
+def moved(point, glyph, left, top, scale):
+    x, y = point
+    return (x - glyph.xMin + left, round(top - (glyph.yMax - y) * scale))
+
+
 def main(font_file, output, family, *sources):
     logging.getLogger("fontTools").setLevel(logging.ERROR)  # its notes on dropped tables
     options = subset.Options()
@@ -103,11 +148,15 @@ def main(font_file, output, family, *sources):
     font = TTFont(font_file, recalcTimestamp=False, lazy=True)
     subsetter = subset.Subsetter(options)
     shown = "".join(sorted(shown_characters(sources)))
-    subsetter.populate(text=shown + AUTOHINTER_CHARACTERS, unicodes=FONTCONFIG_ENGLISH)
+    straight = [full_width for _, full_width in STRAIGHT_MARKS]
+    subsetter.populate(text=shown + AUTOHINTER_CHARACTERS,
+                       unicodes=FONTCONFIG_ENGLISH + straight)
     subsetter.subset(font)
     missing = [c for c in shown if ord(c) not in font.getBestCmap()]
     if missing:
         sys.exit(f"{font_file} lacks {''.join(missing)!r}")
+    for ascii_code, full_width_code in STRAIGHT_MARKS:
+        straighten(font, ascii_code, full_width_code)
     rename(font, family)
     raise_ascent(font, ASCENT_RAISE_PERMILLE)
     font.save(output)
