@@ -4,7 +4,7 @@
 // The About box: the game's title, version, maker and licence.
 #pragma once
 
-#include "vcl/forms.h"
+#include "vcl/forms/forms.h"
 
 #include "ui_about.h"
 

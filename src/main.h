@@ -4,11 +4,11 @@
 // The main window and the game: its state, its display cells and every handler.
 #pragma once
 
-#include "vcl/forms.h"
-#include "vcl/label.h"
-#include "vcl/menus.h"
-#include "vcl/panel.h"
-#include "vcl/sysutils.h"
+#include "vcl/controls/label.h"
+#include "vcl/controls/menus.h"
+#include "vcl/controls/panel.h"
+#include "vcl/forms/forms.h"
+#include "vcl/runtime/sysutils.h"
 
 #include "ui_main.h"
 

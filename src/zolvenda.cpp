@@ -5,7 +5,7 @@
 // comes from cmake/identity.cmake.
 #include "about.h"
 #include "main.h"
-#include "vcl/application.h"
+#include "vcl/platform/application.h"
 
 namespace {
 const vcl::ProgramIdentity identity{ZOLVENDA_COMMAND, ZOLVENDA_NAME, ZOLVENDA_SUMMARY,

@@ -18,7 +18,7 @@
 
 #include "fixture.h"
 #include "game_texts.h"
-#include "vcl/workarea.h"
+#include "vcl/placement/workarea.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,7 +12,8 @@ usage: plain_ui.py MAIN_UI PLAIN_UI"""
 import sys
 import xml.etree.ElementTree as ET
 
-# The fixed colours, with the values the platform layer gives them (src/vcl/graphics.cpp).
+# The fixed colours, with the values the platform layer gives them
+# (src/vcl/graphics/graphics.cpp).
 FIXED_COLOURS = {
     "clBlack": 0x000000, "clMaroon": 0x800000, "clGreen": 0x008000, "clOlive": 0x808000,
     "clNavy": 0x000080, "clPurple": 0x800080, "clTeal": 0x008080, "clGray": 0x808080,

@@ -12,7 +12,7 @@
 
 #include "about.h"
 #include "main.h"
-#include "vcl/application.h"
+#include "vcl/platform/application.h"
 #include "vcl_testing.h"
 
 // ---- The game state

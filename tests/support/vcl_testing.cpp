@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <deque>
 
-#include "vcl/application.h"
-#include "vcl/forms.h"
-#include "vcl/random.h"
-#include "vcl/sysutils.h"
+#include "vcl/forms/forms.h"
+#include "vcl/platform/application.h"
+#include "vcl/runtime/random.h"
+#include "vcl/runtime/sysutils.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "ui_dialog.h"
-#include "vcl/application.h"
-#include "vcl/menus.h"
+#include "vcl/controls/menus.h"
+#include "vcl/platform/application.h"
 #include "vcl_testing.h"
 
 namespace {

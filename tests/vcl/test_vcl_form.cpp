@@ -12,10 +12,10 @@
 
 #include <memory>
 
-#include "vcl/application.h"
-#include "vcl/bitbtn.h"
-#include "vcl/label.h"
-#include "vcl/panel.h"
+#include "vcl/controls/bitbtn.h"
+#include "vcl/controls/label.h"
+#include "vcl/controls/panel.h"
+#include "vcl/platform/application.h"
 #include "vcl_testing.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <climits>
 #include <set>
 
-#include "vcl/sysutils.h"
+#include "vcl/runtime/sysutils.h"
 
 class SysUtilsTest : public QObject {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "vcl/workarea.h"
+#include "vcl/placement/workarea.h"
 
 namespace {
 

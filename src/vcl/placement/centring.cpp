@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#include "placement/centring.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+#include "placement/workarea.h"
+
+namespace vcl {
+
+namespace {
+
+// How often the first showing is sent to the centre before the desktop's own place is left be.
+constexpr int kRequests = 4;
+
+}  // namespace
+
+ScreenCentring::ScreenCentring(QWidget *window) : FrameWatcher(window) {}
+
+void ScreenCentring::showing(const QShowEvent &event) {
+    if (done_ || event.spontaneous()) return;
+    done_ = true;
+    pending_ = true;
+    requests_ = 0;
+    const QMargins frame = expectedFrame_();
+    window()->setGeometry(insideWithFrameAt_(centre_(frame), frame));
+    emit Done();
+}
+
+// Until the desktop is seen to have put the frame at the centre, with the frame it really has,
+// the window is asked to go there, once for each place worked out; while the desktop has not
+// acted on the last request, it is not repeated. A few requests at most, in case the desktop
+// keeps the window elsewhere on purpose.
+void ScreenCentring::framed(const DesktopFrame &frame) {
+    if (!pending_) return;
+    const QPoint centre = centre_(frame.margins);
+    const QRect wanted = insideWithFrameAt_(centre, frame.margins);
+    const bool asked = wanted == window()->geometry();
+    if (frame.topLeft == centre || (!asked && ++requests_ > kRequests)) {
+        pending_ = false;
+        return;
+    }
+    if (!asked) window()->setGeometry(wanted);
+}
+
+// Until the desktop has framed this window, its frame is taken to be as thick as that of
+// another window of the program the desktop has framed already, so that the first showing
+// lands centred at once, or nearly.
+QMargins ScreenCentring::expectedFrame_() const {
+    if (const auto own = FrameOf(window())) return own->margins;
+    for (const QWidget *other : QApplication::topLevelWidgets())
+        if (other != window() && other->isVisible())
+            if (const auto frame = FrameOf(other)) return frame->margins;
+    return {};
+}
+
+QPoint ScreenCentring::centre_(const QMargins &frame) const {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) return window()->pos();
+    const QSize outer = window()->size().grownBy(frame);
+    const QSize desk = screen->geometry().size();
+    const QPoint centre(std::max(0, (desk.width() - outer.width()) / 2),
+                        std::max(0, (desk.height() - outer.height()) / 2));
+    // Where the desktop's panels would cover part of it, it moves clear of them.
+    return PlaceInside(QRect(centre, outer), screen->availableGeometry());
+}
+
+// The window is placed by its inside, which the desktop puts exactly where it is asked to;
+// placed by its frame, it would depend on Qt knowing that frame at the moment of asking, which
+// it does not always while the desktop is still framing the window.
+QRect ScreenCentring::insideWithFrameAt_(const QPoint &topLeft, const QMargins &frame) const {
+    return {topLeft + QPoint(frame.left(), frame.top()), window()->size()};
+}
+
+}  // namespace vcl

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+#include "platform/screenvalues.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/display.h"
+
+namespace vcl {
+
+namespace {
+
+const char *const kGlobalFactor = "QT_SCALE_FACTOR";
+const char *const kScreenFactors = "QT_SCREEN_SCALE_FACTORS";
+const char *const kFontDpi = "QT_FONT_DPI";
+// The switches Qt reads as whole numbers: scaling by the screen's DPI, and by its physical one.
+const char *const kSwitches[] = {"QT_ENABLE_HIGHDPI_SCALING", "QT_USE_PHYSICAL_DPI"};
+
+[[noreturn]] void refuse(const QString &line) {
+    SayLine(line);
+    std::exit(1);
+}
+
+// A value as the line shows it: on one line, and short however long the value is.
+QString shown(const QString &text) {
+    constexpr qsizetype kLongest = 40;
+    QString line = text.left(kLongest);
+    for (QChar &c : line)
+        if (!c.isPrint()) c = QLatin1Char('?');
+    return text.size() > kLongest ? line + QLatin1String("...") : line;
+}
+
+// The text read as Qt reads a factor, where it is a number above 0 (Qt takes infinity for one).
+bool isFactor(const QString &text, double &factor) {
+    bool ok = false;
+    factor = text.toDouble(&ok);
+    return ok && std::isfinite(factor) && factor > 0;
+}
+
+QString notAFactor(const QString &what, const QString &text, const char *variable) {
+    return QStringLiteral(
+               "the %1 '%2' (%3) is not a number above 0; unset it or give a factor "
+               "such as 1.5")
+        .arg(what, shown(text), QLatin1String(variable));
+}
+
+QString playedAtOne(const QString &what, const QString &text, const char *variable) {
+    return QStringLiteral(
+               "the %1 %2 (%3) is below 1, where Qt cannot draw the game whole; "
+               "playing at 1")
+        .arg(what, shown(text), QLatin1String(variable));
+}
+
+void checkGlobalFactor() {
+    const QString text = qEnvironmentVariable(kGlobalFactor);
+    if (text.isEmpty()) return;
+    double factor = 0;
+    if (!isFactor(text, factor))
+        refuse(notAFactor(QStringLiteral("scale factor"), text, kGlobalFactor));
+    if (factor >= 1) return;
+    SayLine(playedAtOne(QStringLiteral("scale factor"), text, kGlobalFactor));
+    qputenv(kGlobalFactor, "1");
+}
+
+// A list of "1.5" or "name=1.5", separated by ";"; the first factor below 1 is said, and every
+// one is made 1. Empty entries, as a trailing ";" leaves, are nothing.
+void checkScreenFactors() {
+    const QString what = QStringLiteral("screen scale factor");
+    QStringList entries = qEnvironmentVariable(kScreenFactors).split(QLatin1Char(';'));
+    QString lowered;
+    for (QString &entry : entries) {
+        if (entry.isEmpty()) continue;
+        const qsizetype equals = entry.lastIndexOf(QLatin1Char('='));
+        const QString text = entry.mid(equals + 1);
+        double factor = 0;
+        if (!isFactor(text, factor)) refuse(notAFactor(what, text, kScreenFactors));
+        if (factor >= 1) continue;
+        if (lowered.isEmpty()) lowered = text;
+        entry = entry.left(equals + 1) + QLatin1Char('1');
+    }
+    if (lowered.isEmpty()) return;
+    SayLine(playedAtOne(what, lowered, kScreenFactors));
+    qputenv(kScreenFactors, entries.join(QLatin1Char(';')).toLocal8Bit());
+}
+
+// Read as Qt reads them: whole numbers in C's notation (so "0x90" is 144).
+void checkWholeNumbers() {
+    bool ok = false;
+    if (!qEnvironmentVariableIsEmpty(kFontDpi) &&
+        (qEnvironmentVariableIntValue(kFontDpi, &ok) <= 0 || !ok))
+        refuse(QStringLiteral("the font DPI '%1' (%2) is not a whole number above 0; unset it or "
+                              "give one such as 144")
+                   .arg(shown(qEnvironmentVariable(kFontDpi)), QLatin1String(kFontDpi)));
+    for (const char *name : kSwitches) {
+        if (qEnvironmentVariableIsEmpty(name)) continue;
+        qEnvironmentVariableIntValue(name, &ok);
+        if (!ok)
+            refuse(QStringLiteral("'%1' (%2) is not a whole number; unset it or give 0 or 1")
+                       .arg(shown(qEnvironmentVariable(name)), QLatin1String(name)));
+    }
+}
+
+// What set the screen's factor: the scale variables given, or else the desktop's own setting.
+QString scaleSources(double factor) {
+    QStringList given;
+    for (const char *name : {kGlobalFactor, kScreenFactors, kFontDpi, kSwitches[0], kSwitches[1]})
+        if (!qEnvironmentVariableIsEmpty(name))
+            given << QLatin1String(name) + QLatin1Char('=') + shown(qEnvironmentVariable(name));
+    if (!given.isEmpty()) return given.join(QLatin1String(", "));
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return QStringLiteral("the desktop's Xft.dpi %1").arg(std::round(96 * factor));
+    return QStringLiteral("the desktop's setting");
+}
+
+// The work area in device pixels. Qt tells it in logical pixels only, rounded: its pixels are
+// known to about one logical pixel.
+QSizeF workAreaPixels(const QScreen *screen) {
+    return QSizeF(screen->availableGeometry().size()) * screen->devicePixelRatio();
+}
+
+QString factorLine(double factor, const QString &verdict) {
+    return QStringLiteral("the scale factor %1 (%2) %3")
+        .arg(QString::number(factor), scaleSources(factor), verdict);
+}
+
+}  // namespace
+
+void CheckScaleVariables() {
+    checkGlobalFactor();
+    checkScreenFactors();
+    checkWholeNumbers();
+}
+
+double WindowScale() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) return 1;
+    constexpr double kBaseDpi = 96;
+    return screen->devicePixelRatio() * std::max(1.0, screen->logicalDotsPerInch() / kBaseDpi);
+}
+
+QString ScreenRefusal() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    // Qt 6.4's X11 backing store has no image format below 15 bits: it paints nothing at all.
+    constexpr int kLeastDepth = 15;
+    if (screen->depth() < kLeastDepth)
+        return QStringLiteral(
+                   "the screen's colour depth %1 is one Qt 6.4 draws nothing in; the "
+                   "game needs a depth of %2 or more")
+            .arg(screen->depth())
+            .arg(kLeastDepth);
+    const double factor = screen->devicePixelRatio();
+    if (!std::isfinite(factor) || factor < 1)
+        return factorLine(factor, QStringLiteral("is one Qt cannot draw the game at"));
+    // So large a scale leaves the screen hardly a logical pixel, and its size is lost with them.
+    const double scale = WindowScale();
+    const QSizeF pixels = workAreaPixels(screen);
+    if (!std::isfinite(scale) || scale > std::max(pixels.width(), pixels.height()))
+        return factorLine(scale, QStringLiteral("is too large for the screen"));
+    return {};
+}
+
+// The sizes are logical pixels, so they fit where they fit the logical work area; where they do
+// not, the largest scale that would is the present one made smaller by as much as they are too
+// large.
+QString ScaleTooLargeFor(const QList<QSize> &smallest) {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    const double scale = WindowScale();
+    const QSizeF area(screen->availableGeometry().size());
+    double fits = 1;
+    for (const QSize &size : smallest)
+        if (!size.isEmpty())
+            fits = std::min({fits, area.width() / size.width(), area.height() / size.height()});
+    if (scale <= 1 || fits >= 1) return {};
+    const double upTo = std::max(1.0, std::floor(scale * fits * 10) / 10);
+    return factorLine(scale, QStringLiteral("is too large for the screen, which holds the game "
+                                            "up to a factor of %1")
+                                 .arg(upTo));
+}
+
+}  // namespace vcl
