@@ -15,10 +15,9 @@
 #include "graphics/pixelart.h"
 #include "keyboard.h"
 #include "placement/centring.h"
+#include "placement/designedgeometry.h"
 #include "placement/dialogframe.h"
-#include "placement/framefit.h"
 #include "placement/modal.h"
-#include "placement/workarea.h"
 
 TForm::TForm(QWidget *parent) : QMainWindow(parent), modal_(new vcl::ModalShowing(this)) {}
 
@@ -29,10 +28,8 @@ void TForm::AfterConstruction() {
     vcl::UseMenuStyle(qobject_cast<QMenuBar *>(menuWidget()));  // plain items, a lit title
     vcl::UseButtonStyle(this);  // the focused button marked besides the default frame
     placeClientArea_();
-    const QRect outer = fittedFrame_();
-    applyDesignedGeometry_(outer);
-    if (designedByOuterFrame_())
-        new vcl::FrameFitting(this, QRect(left_, top_, width_, height_), outer.size());
+    vcl::PlaceAsDesigned(this, {QRect(left_, top_, width_, height_),
+                                QSize(clientWidth_, clientHeight_), borderStyle_ == bsDialog});
     if (position_ == poScreenCenter)
         connect(new vcl::ScreenCentring(this), &vcl::ScreenCentring::Done, this,
                 [this] { position_ = poDesigned; });
@@ -58,32 +55,6 @@ void TForm::placeClientArea_() {
     scroller_->setWidget(client_);
     new vcl::FocusInView(scroller_);
     setCentralWidget(scroller_);
-}
-
-// A form is designed by its outer size (Width, Height) unless it names the size of its inside.
-bool TForm::designedByOuterFrame_() const { return clientWidth_ <= 0 && width_ > 0 && height_ > 0; }
-
-// The designed outer frame or, where the screen's work area cannot hold it, as much of it as fits
-// there: the controls keep their places and the smaller window gets its scroll bars. It is fitted
-// once, as the window is built: a later change of the work area would otherwise give the window
-// a size that does not belong to its place.
-QRect TForm::fittedFrame_() const {
-    const QRect designed(left_, top_, width_, height_);
-    if (!designedByOuterFrame_()) return designed;
-    return vcl::FitInside(designed, vcl::WorkAreaAt(designed.topLeft()));
-}
-
-// Until the desktop has framed the window, a designed outer size is its inside (see
-// FrameFitting).
-void TForm::applyDesignedGeometry_(const QRect &outer) {
-    if (clientWidth_ > 0 && clientHeight_ > 0) {
-        const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-        resize(clientWidth_, clientHeight_ + menuHeight);
-    } else if (width_ > 0 && height_ > 0) {
-        resize(outer.size());
-    }
-    if (borderStyle_ == bsDialog) setFixedSize(size());
-    move(outer.topLeft());
 }
 
 void TForm::Close() { close(); }

@@ -84,9 +84,6 @@ class TForm : public QMainWindow {
 
   private:
     void placeClientArea_();
-    bool designedByOuterFrame_() const;
-    QRect fittedFrame_() const;
-    void applyDesignedGeometry_(const QRect &outer);
 
     QWidget *client_ = nullptr;
     QScrollArea *scroller_ = nullptr;
