@@ -17,14 +17,6 @@
 TApplication *Application = nullptr;
 
 namespace {
-// A Wayland compositor places every window itself: the main window could not open at its place
-// nor the About box centre itself on the screen. Where the session also offers an X display
-// (XWayland), the game is an X11 client and keeps both; Wayland stays the fallback, and a
-// platform the player names in QT_QPA_PLATFORM is used as given.
-void PreferX11WhereOffered() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
-}
 // With no title of its own, the program goes by its executable's file name, cut at its first
 // full stop, the first letter a capital and the rest lower case.
 QString NameFromExecutable() {
@@ -57,7 +49,6 @@ bool TApplication::start_(int &argc, char **argv) {
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     vcl::NameProgram(argc > 0 ? argv[0] : nullptr);
     vcl::CheckScaleVariables();
-    PreferX11WhereOffered();
     // Qt takes its own options out of argc and argv.
     qt_ = vcl::OpenDisplayOrExit(argc, argv);
     if (const QString refusal = vcl::ScreenRefusal(); !refusal.isEmpty()) endSaying_(refusal);

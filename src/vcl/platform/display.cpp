@@ -24,6 +24,15 @@ bool isFileName(const QString &name) {
                         [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
+// A Wayland compositor places every window itself: the main window could not open at its place
+// nor the About box centre itself on the screen. Where the session also offers an X display
+// (XWayland), the game is an X11 client and keeps both; Wayland stays the fallback, and a
+// platform the player names in QT_QPA_PLATFORM is used as given.
+void preferX11WhereOffered() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
 // The platforms Qt tries, in order: QT_QPA_PLATFORM where given, else Wayland first on a
 // Wayland session other than GNOME's, else X11.
 QStringList platformsTried() {
@@ -148,6 +157,7 @@ void SayLine(const QString &line) {
 }
 
 std::unique_ptr<QApplication> OpenDisplayOrExit(int &argc, char **argv) {
+    preferX11WhereOffered();
     passOn = qInstallMessageHandler(holdWhileOpening);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(endWhereDisplayLost);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 //
-// Starting Qt on the desktop's display, ending when the display goes away, and the one line in
-// which the program says why it will not play.
+// Choosing the platform and starting Qt on the desktop's display, ending when the display goes
+// away, and the one line in which the program says why it will not play.
 #pragma once
 
 #include <QApplication>
@@ -19,10 +19,11 @@ void NameProgram(const char *argv0);
 // One line on stderr: "NAME: LINE".
 void SayLine(const QString &line);
 
-// Qt on the display the session names. Where Qt can open no display at all, it would abort
-// with the advice to reinstall the program; instead the player is told in one line which
-// display could not be opened, and the program ends with exit code 1. Once the display is open,
-// losing it ends the program at once with exit code 1.
+// Qt on the display the session names, an X display before a Wayland one where the session
+// offers both (the platform the player names in QT_QPA_PLATFORM is used as given). Where Qt can
+// open no display at all, it would abort with the advice to reinstall the program; instead the
+// player is told in one line which display could not be opened, and the program ends with exit
+// code 1. Once the display is open, losing it ends the program at once with exit code 1.
 std::unique_ptr<QApplication> OpenDisplayOrExit(int &argc, char **argv);
 
 }  // namespace vcl
