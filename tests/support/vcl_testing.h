@@ -16,8 +16,9 @@ class TForm;
 
 namespace vcl::testing {
 
-// Makes Random return these values, in order, before it goes back to the generator, so that
-// tests can play whole games from a known draw. Randomize leaves a script alone.
+// Makes Random (random_scripted.cpp) return these values, in order, before it goes back to the
+// generator, so that tests can play whole games from a known draw. Randomize leaves a script
+// alone.
 void ScriptRandom(std::vector<int> values);
 // How many scripted values are still waiting.
 int ScriptedRandomLeft();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 //
-// Randomize and Random as the program has them: straight from the generator.
+// Randomize and Random as the program has them: straight from the generator. The tests link
+// tests/support/random_scripted.cpp in its place.
 #include "runtime/random.h"
 #include "runtime/sysutils.h"
 

@@ -10,10 +10,13 @@
 using String = QString;
 using TObject = QObject;
 
+// Randomize and Random are not defined in the layer's library: what links it chooses them. The
+// program links zolvenda_vcl_random (runtime/random_program.cpp, straight from the generator of
+// runtime/random.h); the tests link zolvenda_vcl_testing (tests/support/random_scripted.cpp,
+// the same generator behind draws a test can give it).
 // Reseeds the generator from the clock.
 void Randomize();
-// A uniformly drawn integer in 0 .. range - 1. Both are defined in randomize.cpp, which the
-// program links; tests link a generator that can be given its draws instead.
+// A uniformly drawn integer in 0 .. range - 1.
 int Random(int range);
 // The decimal text of a value, in ASCII digits.
 String IntToStr(int value);
