@@ -10,7 +10,36 @@
 
 namespace vcl {
 
-MenuBarKeyboard::MenuBarKeyboard(QMainWindow *form) : QObject(form), form_(form) {}
+namespace {
+
+// Alt let go, or a key typed without it, ends an Alt chord.
+bool endsAltChord(const QEvent *event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Alt) return event->type() == QEvent::KeyRelease;
+    return !(key->modifiers() & Qt::AltModifier);
+}
+
+}  // namespace
+
+// Hears the end of an Alt chord wherever the program hears it: before Alt is let go, another of
+// its windows may have taken the keyboard.
+class MenuBarKeyboard::AltChordEnd : public QObject {
+  public:
+    explicit AltChordEnd(MenuBarKeyboard *keyboard) : QObject(keyboard), keyboard_(keyboard) {}
+
+  protected:
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override {
+        if (endsAltChord(event)) keyboard_->followAltChord_(false);
+        return false;
+    }
+
+  private:
+    MenuBarKeyboard *keyboard_;
+};
+
+MenuBarKeyboard::MenuBarKeyboard(QMainWindow *form)
+    : QObject(form), form_(form), altChordEnd_(new AltChordEnd(this)) {}
 
 // A menu that is dropped down, or the menu bar once Alt, or Escape from a menu, has given it the
 // keyboard; also the rest of an Alt chord begun in a menu, since Qt closes a menu at Alt's press.
@@ -36,7 +65,7 @@ bool MenuBarKeyboard::eventFilter(QObject *watched, QEvent *event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)
         if (forwardFromClosedMenu_(watched, event)) return true;
-    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) followAlt_(event);
+    if (type == QEvent::KeyPress) followAlt_(static_cast<const QKeyEvent *>(event));
     if ((type == QEvent::FocusIn || type == QEvent::KeyRelease) && watched == form_->menuWidget())
         reclaimFocusFromMenuBar_();
     return false;
@@ -73,12 +102,18 @@ bool MenuBarKeyboard::ownsMenu_(const QMenu *menu) const {
 }
 
 // Alt pressed while a menu has the keyboard begins a chord that is the menu's until Alt is let go.
-void MenuBarKeyboard::followAlt_(const QEvent *event) {
-    const auto *key = static_cast<const QKeyEvent *>(event);
-    if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Alt)
-        altChordFromMenu_ = HasKeyboard();
-    else if (!(key->modifiers() & Qt::AltModifier) || key->key() == Qt::Key_Alt)
-        altChordFromMenu_ = false;
+void MenuBarKeyboard::followAlt_(const QKeyEvent *pressed) {
+    if (pressed->key() == Qt::Key_Alt) followAltChord_(HasKeyboard());
+}
+
+// Only while the chord lasts is every key of the program heard, and before the form hears it.
+void MenuBarKeyboard::followAltChord_(bool lasts) {
+    if (lasts == altChordFromMenu_) return;
+    altChordFromMenu_ = lasts;
+    if (lasts)
+        qApp->installEventFilter(altChordEnd_);
+    else
+        qApp->removeEventFilter(altChordEnd_);
 }
 
 // Qt's menu bar can be left holding the focus with no title lit: when the window is left while

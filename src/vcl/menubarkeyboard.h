@@ -10,6 +10,7 @@
 #include <QObject>
 
 class QEvent;
+class QKeyEvent;
 class QMainWindow;
 class QMenu;
 
@@ -37,12 +38,16 @@ class MenuBarKeyboard : public QObject {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
+    class AltChordEnd;
+
     bool forwardFromClosedMenu_(QObject *watched, QEvent *event);
     bool ownsMenu_(const QMenu *menu) const;
-    void followAlt_(const QEvent *event);
+    void followAlt_(const QKeyEvent *pressed);
+    void followAltChord_(bool lasts);
     void reclaimFocusFromMenuBar_();
 
     QMainWindow *form_;
+    AltChordEnd *altChordEnd_;
     bool altChordFromMenu_ = false;
 };
 
