@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 //
 // The form base and the application object, on a bare form built in code: a panel, a label and
-// three buttons, one of them Default and one the close kind. Which button is drawn as the
-// default one, what Enter and the "&" letters press, the designed place and size, and how the
-// application object makes its forms and ends with the main one.
+// three buttons, one of them Default and one the close kind, and a menu bar where a test asks for
+// one. Which button is drawn as the default one, what Enter and the "&" letters press, the
+// designed place and size, and how the application object makes its forms and ends with the
+// main one.
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -14,6 +15,7 @@
 
 #include "vcl/controls/bitbtn.h"
 #include "vcl/controls/label.h"
+#include "vcl/controls/menus.h"
 #include "vcl/controls/panel.h"
 #include "vcl/platform/application.h"
 #include "vcl_testing.h"
@@ -26,6 +28,7 @@ struct Design {
     bool dialog = false;       // BorderStyle bsDialog
     bool centred = false;      // Position poScreenCenter
     QPoint farthest = {0, 0};  // where a label far out stands, if anywhere
+    bool menuBar = false;      // a menu bar with one menu, File
 };
 
 const Design kSmall{{10, 20, 300, 200}, true};
@@ -51,6 +54,12 @@ class TBareForm : public TForm {
         make<TBitBtn>(client, "BitBtn1", {120, 72, 89, 41})->setKind(TBitBtn::bkClose);
         if (!design.farthest.isNull())
             make<TLabel>(client, "Far", {design.farthest, QSize(40, 13)});
+        if (design.menuBar) {
+            auto *bar = new TMainMenu(this);
+            setMenuBar(bar);
+            file = bar->addMenu(QStringLiteral("&File"));
+            file->addAction(QStringLiteral("Item"));
+        }
         setLeft(design.frame.left());
         setTop(design.frame.top());
         if (design.byClientSize) {
@@ -69,6 +78,7 @@ class TBareForm : public TForm {
 
     int created = 0;
     QStringList clicked;
+    QMenu *file = nullptr;
 
   public slots:
     void ButtonClick(TObject *Sender) { clicked << Sender->objectName(); }
@@ -129,6 +139,7 @@ class FormTest : public QObject {
     void defaultButtonFollowsTheFocus();
     void keysPressButtons_data();
     void keysPressButtons();
+    void altChordBegunInAMenuEndsInAnotherWindow();
     void designedPlaceAndSize_data();
     void designedPlaceAndSize();
     void centredOnlyTheFirstTime();
@@ -211,6 +222,35 @@ void FormTest::keysPressButtons() {
     QVERIFY(vcl::testing::InputSettled(form));
     QCOMPARE(form->clicked, clicked);
     QCOMPARE(form->isVisible(), open);
+}
+
+// Alt pressed in an open menu closes it, and the keys typed until Alt is let go are the menu's.
+// Let go in another window, which had taken the keyboard meanwhile, it ends the chord all the
+// same: back in the form, Alt+A presses &A.
+void FormTest::altChordBegunInAMenuEndsInAnotherWindow() {
+    LayerFixture layer;
+    Design design = kSmall;
+    design.menuBar = true;
+    TBareForm *form = shownForm(design);
+    QVERIFY(form);
+    QMenuBar *bar = form->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(form->file->menuAction()).center());
+    QTRY_VERIFY(form->file->isVisible());
+    QTest::keyPress(form->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QWidget other;
+    other.resize(120, 80);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTest::keyRelease(other.windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+    other.close();
+    form->windowHandle()->requestActivate();
+    QTRY_COMPARE(QApplication::activeWindow(), form);
+    QTRY_COMPARE(focusName(), QStringLiteral("btnFirst"));
+    vcl::testing::Type(QStringLiteral("Alt+A"));
+    QVERIFY(vcl::testing::InputSettled(form));
+    QCOMPARE(form->clicked, QStringList{QStringLiteral("btnFirst")});
 }
 
 void FormTest::designedPlaceAndSize_data() {

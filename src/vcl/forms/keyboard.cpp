@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
-#include "keyboard.h"
+#include "forms/keyboard.h"
 
 #include <algorithm>
 
-#include <QApplication>
+#include <QChildEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 
-#include "panel.h"
+#include "controls/panel.h"
+#include "forms/menubarkeyboard.h"
 
 namespace vcl {
 
@@ -29,13 +28,14 @@ bool canTakeFocus(const QWidget *widget, const QWidget *form) {
 }  // namespace
 
 FormKeyboard::FormKeyboard(QMainWindow *form, const QWidget *clientArea)
-    : QObject(form), form_(form), clientArea_(clientArea) {
+    : QObject(form), form_(form), clientArea_(clientArea), menuBar_(new MenuBarKeyboard(form)) {
     collectStops_();
     keepFocusOffTheRest_();
     drawDefault_(nullptr);
-    // Keys go to whichever control has the focus; watching them all in one place lets the
-    // window decide before any control does, as a desktop dialog window does.
-    qApp->installEventFilter(this);
+    connect(menuBar_, &MenuBarKeyboard::Done, this, &FormKeyboard::takeFocusFromMenuBar_);
+    // Only the form and what it holds: another window, the About box too, has its own keyboard.
+    watch_(form_);
+    for (QWidget *widget : form_->findChildren<QWidget *>()) watch_(widget);
 }
 
 // The focus chain holds the tab order of the window description. Panels are reached by the
@@ -70,6 +70,16 @@ void FormKeyboard::keepFocusOffTheRest_() {
     }
 }
 
+// Keys go to whichever control has the focus, and on to its parents while none takes them;
+// watching each one lets the window decide before any control does, as a desktop dialog window
+// does. The menu bar's keyboard hears every event first (the filter installed last runs first):
+// a key is the window's only once it knows the menus do not have the keyboard.
+void FormKeyboard::watch_(QObject *object) {
+    if (!object->isWidgetType()) return;
+    object->installEventFilter(this);
+    object->installEventFilter(menuBar_);
+}
+
 // The menu bar, once the keyboard is in it, has keys of its own.
 bool FormKeyboard::belongs_(QObject *object) const {
     auto *widget = qobject_cast<QWidget *>(object);
@@ -78,77 +88,15 @@ bool FormKeyboard::belongs_(QObject *object) const {
     return !menuBar || (widget != menuBar && !menuBar->isAncestorOf(widget));
 }
 
-// A menu that is dropped down, or the menu bar once Alt, or Escape from a menu, has given it the
-// keyboard; also the rest of an Alt chord begun in a menu, since Qt closes a menu at Alt's press.
-bool FormKeyboard::menuHasKeyboard_() const {
-    const auto *menuBar = qobject_cast<const QMenuBar *>(form_->menuWidget());
-    return altChordFromMenu_ || QApplication::activePopupWidget() ||
-           (menuBar && menuBar->hasFocus() && menuBar->activeAction());
-}
-
-// Qt's menu bar can be left holding the focus with no title lit: when the window is left while
-// the menu bar has the keyboard, it gets the focus back on return; after Escape it may keep it.
-// Keys would then reach the window with no control focused, and Enter would press the default
-// button rather than the one drawn so. Once the menu bar is done, the control that had the focus
-// gets it back.
-void FormKeyboard::reclaimFocusFromMenuBar_() {
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            const QWidget *menuBar = form_->menuWidget();
-            if (!menuBar || !menuBar->hasFocus() || menuHasKeyboard_()) return;
-            if (lastFocus_ && canTakeFocus(lastFocus_, form_))
-                lastFocus_->setFocus(Qt::MenuBarFocusReason);
-            else
-                focusFirstTabStop_();
-        },
-        Qt::QueuedConnection);
-}
-
-// Alt pressed while a menu has the keyboard begins a chord that is the menu's until Alt is let go.
-void FormKeyboard::followAlt_(const QEvent *event) {
-    const auto *key = static_cast<const QKeyEvent *>(event);
-    if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Alt)
-        altChordFromMenu_ = menuHasKeyboard_();
-    else if (!(key->modifiers() & Qt::AltModifier) || key->key() == Qt::Key_Alt)
-        altChordFromMenu_ = false;
-}
-
-// Keys typed while a menu was closing reach that menu's window after it has gone: the X server
-// sent them there while the menu still held the keyboard. Qt would hand them to the hidden menu,
-// which drops them, or let a button's mnemonic take them the slow way; they were typed for the
-// window, and go to its focused control in order, shortcut check included.
-bool FormKeyboard::forwardFromClosedMenu_(QObject *watched, QEvent *event) {
-    auto *menu = qobject_cast<QMenu *>(watched);
-    if (!menu || menu->isVisible() || QApplication::activePopupWidget() ||
-        QApplication::activeModalWidget() || !ownsMenu_(menu))
-        return false;
-    const auto *key = static_cast<const QKeyEvent *>(event);
-    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
-                   key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
-                   key->isAutoRepeat(), key->count());
-    // As Qt delivers them: a shortcut check is claimed by accepting it; an ignored key press
-    // would travel on to the control's parents.
-    copy.setAccepted(event->type() != QEvent::ShortcutOverride);
-    QWidget *focused = form_->focusWidget();
-    QApplication::sendEvent(focused ? focused : form_, &copy);
-    // A shortcut check nobody claimed goes on to Qt's shortcuts: the menu bar's titles among them.
-    if (event->type() == QEvent::ShortcutOverride && !copy.isAccepted()) return false;
-    event->accept();
-    return true;
-}
-
-bool FormKeyboard::ownsMenu_(const QMenu *menu) const {
-    for (const QObject *owner = menu->parent(); owner; owner = owner->parent())
-        if (owner == form_) return true;
-    return false;
+// The control that had the focus before the menu bar took it, or else the first tab stop.
+void FormKeyboard::takeFocusFromMenuBar_() {
+    if (lastFocus_ && canTakeFocus(lastFocus_, form_))
+        lastFocus_->setFocus(Qt::MenuBarFocusReason);
+    else
+        focusFirstTabStop_();
 }
 
 bool FormKeyboard::eventFilter(QObject *watched, QEvent *event) {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)
-        if (forwardFromClosedMenu_(watched, event)) return true;
-    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) followAlt_(event);
     switch (event->type()) {
         case QEvent::Show:
             // Before the window is first drawn: a window manager activates it only once it is on
@@ -158,21 +106,20 @@ bool FormKeyboard::eventFilter(QObject *watched, QEvent *event) {
             if (watched == form_ && !form_->focusWidget()) focusFirstTabStop_();
             break;
         case QEvent::FocusIn:
-            if (belongs_(watched)) {
-                lastFocus_ = static_cast<QWidget *>(watched);
-                drawDefault_(lastFocus_);
-            } else if (watched == form_->menuWidget()) {
-                reclaimFocusFromMenuBar_();
-            }
+            if (!belongs_(watched)) break;
+            lastFocus_ = static_cast<QWidget *>(watched);
+            drawDefault_(lastFocus_);
             break;
-        case QEvent::KeyRelease:
-            if (watched == form_->menuWidget()) reclaimFocusFromMenuBar_();
+        case QEvent::ChildAdded:
+            // Qt makes some of a window's widgets only once they are needed, such as the menu of
+            // the menu bar's extension button, which holds the titles a narrow window cannot show.
+            watch_(static_cast<QChildEvent *>(event)->child());
             break;
         case QEvent::ShortcutOverride:
             if (!belongs_(watched)) break;
             // Accepted, a key of the menu's stays a key press for the menu bar: no mnemonic of a
             // button (Alt+C) may take it.
-            if (menuHasKeyboard_()) {
+            if (menuBar_->HasKeyboard()) {
                 event->accept();
                 break;
             }
@@ -188,7 +135,7 @@ bool FormKeyboard::eventFilter(QObject *watched, QEvent *event) {
             // An open menu hands the keys it does not use to the menu bar, and Qt passes what the
             // menu bar ignores on to its parent, the form. Such keys were the menu's: the form
             // does nothing with them, not even Qt's own Tab.
-            if (menuHasKeyboard_()) {
+            if (menuBar_->HasKeyboard()) {
                 event->accept();
                 return true;
             }
@@ -227,7 +174,7 @@ bool FormKeyboard::keyPress_(QKeyEvent *event) {
             return true;
         case Qt::Key_F10:
             if (modifiers & kAnyModifier) return false;
-            enterMenuBar_();
+            menuBar_->TakeKeyboard();
             return true;
         default:
             break;
@@ -270,18 +217,6 @@ void FormKeyboard::pressEnter_() {
         focused->click();
     else if (defaultButton_ && canTakeFocus(defaultButton_, form_))
         defaultButton_->click();
-}
-
-// The desktop's menu key does what a tapped Alt does: the menu bar takes the keyboard with its
-// first title lit, and opens nothing until Down, Enter or a title's letter. Qt's menu bar gives
-// that keyboard mode only to the Alt key it sees go down and up alone, so it is shown one.
-void FormKeyboard::enterMenuBar_() {
-    // An Alt key event is made with the modifiers held before it; Qt reports them with Alt's own
-    // flipped, as they are once it has gone down or up.
-    QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
-    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
-    QCoreApplication::sendEvent(form_, &altDown);
-    QCoreApplication::sendEvent(form_, &altUp);
 }
 
 // Enter would press the focused button, or the default one when no button has the focus, and

@@ -4,7 +4,8 @@
 // The keyboard of a form, the way a desktop player knows it from dialog windows: the first
 // tab stop takes the focus, Tab walks the buttons, the arrow keys walk every control on the
 // window, Enter presses the focused button or else the form's default one, and a letter
-// marked with "&" in a button's caption presses that button.
+// marked with "&" in a button's caption presses that button. While the menu bar has the
+// keyboard, these keys are the menus'.
 #pragma once
 
 #include <QList>
@@ -14,11 +15,12 @@
 class QAbstractButton;
 class QKeyEvent;
 class QMainWindow;
-class QMenu;
 class QPushButton;
 class QWidget;
 
 namespace vcl {
+
+class MenuBarKeyboard;
 
 class FormKeyboard : public QObject {
     Q_OBJECT
@@ -41,27 +43,23 @@ class FormKeyboard : public QObject {
 
     void collectStops_();
     void keepFocusOffTheRest_();
+    void watch_(QObject *object);
     bool belongs_(QObject *object) const;
-    bool menuHasKeyboard_() const;
-    bool forwardFromClosedMenu_(QObject *watched, QEvent *event);
-    bool ownsMenu_(const QMenu *menu) const;
-    void followAlt_(const QEvent *event);
-    void reclaimFocusFromMenuBar_();
+    void takeFocusFromMenuBar_();
     bool keyPress_(QKeyEvent *event);
     bool ownsShortcut_(QKeyEvent *event) const;
     void moveFocus_(bool forwards, bool Stop::*reached);
     void pressEnter_();
-    void enterMenuBar_();
     void focusFirstTabStop_();
     void drawDefault_(QWidget *focused);
     QAbstractButton *acceleratedButton_(const QKeyEvent *event) const;
 
     QMainWindow *form_;
     const QWidget *clientArea_;
+    MenuBarKeyboard *menuBar_;
     QList<Stop> stops_;
     QList<QPushButton *> buttons_;
     QPushButton *defaultButton_ = nullptr;
-    bool altChordFromMenu_ = false;
     QPointer<QWidget> lastFocus_;  // the control that had the focus last
 };
 
