@@ -2,22 +2,18 @@
 // SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 #include "placement/dialogframe.h"
 
-#include <QByteArray>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
 #if ZOLVENDA_HAVE_XCB
-#include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include "placement/xcbreply.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
+#include <string>
 #include <vector>
 #endif
 
@@ -27,18 +23,7 @@ namespace {
 
 #if ZOLVENDA_HAVE_XCB
 using xcb::AtomNamed;
-using xcb::Owned;
-
-std::vector<uint32_t> property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
-                               xcb_atom_t type) {
-    Owned<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, window, name, type, 0, 64), nullptr),
-        &std::free);
-    if (!reply || reply->format != 32) return {};
-    const auto *values = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
-    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
-}
+using xcb::Values32;
 
 void setProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
                  xcb_atom_t type, const std::vector<uint32_t> &values) {
@@ -50,7 +35,7 @@ void setProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t n
 // window is mapped, where Qt adds its own states (modal) to those it finds.
 void skipTaskBar(xcb_connection_t *connection, xcb_window_t window) {
     const xcb_atom_t state = AtomNamed(connection, "_NET_WM_STATE");
-    std::vector<uint32_t> states = property(connection, window, state, XCB_ATOM_ATOM);
+    std::vector<uint32_t> states = Values32(connection, window, state, XCB_ATOM_ATOM, 64);
     for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
         const xcb_atom_t skip = AtomNamed(connection, name);
         if (std::find(states.begin(), states.end(), skip) == states.end()) states.push_back(skip);
@@ -64,7 +49,7 @@ void skipTaskBar(xcb_connection_t *connection, xcb_window_t window) {
 void titleAndBorderOnly(xcb_connection_t *connection, xcb_window_t window) {
     constexpr uint32_t kDecorationsGiven = 1u << 1, kBorder = 1u << 1, kTitle = 1u << 3;
     const xcb_atom_t motif = AtomNamed(connection, "_MOTIF_WM_HINTS");
-    std::vector<uint32_t> hints = property(connection, window, motif, motif);
+    std::vector<uint32_t> hints = Values32(connection, window, motif, motif, 64);
     hints.resize(5, 0);  // flags, functions, decorations, input mode, status
     hints[0] |= kDecorationsGiven;
     hints[2] = kBorder | kTitle;
@@ -72,21 +57,13 @@ void titleAndBorderOnly(xcb_connection_t *connection, xcb_window_t window) {
 }
 
 // The name the window manager gives itself, on the window it names in _NET_SUPPORTING_WM_CHECK.
-QByteArray windowManagerName(xcb_connection_t *connection) {
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const std::vector<uint32_t> check = property(
-        connection, root, AtomNamed(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+std::string windowManagerName(xcb_connection_t *connection) {
+    const std::vector<uint32_t> check =
+        Values32(connection, xcb::RootWindow(connection),
+                 AtomNamed(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 64);
     if (check.empty()) return {};
-    Owned<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, check[0], AtomNamed(connection, "_NET_WM_NAME"),
-                             AtomNamed(connection, "UTF8_STRING"), 0, 64),
-            nullptr),
-        &std::free);
-    if (!reply || reply->format != 8) return {};
-    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
-                      xcb_get_property_value_length(reply.get()));
+    return xcb::Text8(connection, check[0], AtomNamed(connection, "_NET_WM_NAME"),
+                      AtomNamed(connection, "UTF8_STRING"), 64);
 }
 
 // No icon at all, which most window managers leave out of the title bar; an empty one is drawn
@@ -98,8 +75,7 @@ void noIcon(xcb_connection_t *connection, xcb_window_t window) {
 }
 
 void frameAsDialog(QWidget *dialog) {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = xcb::Connection();
     if (!connection) return;
     const auto window = xcb_window_t(dialog->winId());
     skipTaskBar(connection, window);

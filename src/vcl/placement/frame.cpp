@@ -12,15 +12,13 @@
 #include "placement/workarea.h"
 
 #if ZOLVENDA_HAVE_XCB
-#include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include "placement/xcbreply.h"
 
 #include <array>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
+#include <vector>
 #endif
 
 namespace vcl {
@@ -38,19 +36,15 @@ std::optional<DesktopFrame> frameQtReports(QWindow *window) {
 #if ZOLVENDA_HAVE_XCB
 using xcb::AtomNamed;
 using xcb::Owned;
+using xcb::RootWindow;
+using xcb::Values32;
 
 // The first four numbers of a CARDINAL property of the window.
 std::optional<std::array<uint32_t, 4>> fourCardinals(xcb_connection_t *connection,
                                                      xcb_window_t window, xcb_atom_t atom) {
     if (atom == XCB_ATOM_NONE) return std::nullopt;
-    Owned<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(
-            connection, xcb_get_property(connection, 0, window, atom, XCB_ATOM_CARDINAL, 0, 4),
-            nullptr),
-        &std::free);
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
-        return std::nullopt;
-    const auto *values = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    const std::vector<uint32_t> values = Values32(connection, window, atom, XCB_ATOM_CARDINAL, 4);
+    if (values.size() != 4) return std::nullopt;
     return std::array<uint32_t, 4>{values[0], values[1], values[2], values[3]};
 }
 
@@ -64,27 +58,12 @@ std::optional<QMargins> frameExtents(xcb_connection_t *connection, xcb_window_t 
 
 bool staticGravity(xcb_connection_t *connection, xcb_window_t window) {
     constexpr uint32_t kGravityGiven = 1u << 9, kStaticGravity = 10;
-    constexpr int kGravityField = 17, kFields = 18;  // of WM_SIZE_HINTS
-    Owned<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, 0, window, XCB_ATOM_WM_NORMAL_HINTS,
-                                                XCB_ATOM_WM_SIZE_HINTS, 0, kFields),
-                               nullptr),
-        &std::free);
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4 * kFields)
-        return false;
-    const auto *hints = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    constexpr uint32_t kFields = 18;  // of WM_SIZE_HINTS
+    constexpr std::size_t kGravityField = 17;
+    const std::vector<uint32_t> hints =
+        Values32(connection, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, kFields);
+    if (hints.size() != kFields) return false;
     return (hints[0] & kGravityGiven) && hints[kGravityField] == kStaticGravity;
-}
-
-xcb_connection_t *x11Connection() {
-    // The offscreen platform may offer the X11 interface too, for its GLX, without a connection.
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t rootWindow(xcb_connection_t *connection) {
-    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
 // The screen's work area in the X server's pixels: Qt's, in its own pixels, is rounded to whole
@@ -96,7 +75,7 @@ QRect nativeWorkArea(xcb_connection_t *connection, const QWidget *window) {
     const QRect onScreen(QPoint(qRound(logical.x() * scale), qRound(logical.y() * scale)),
                          QSize(qFloor(logical.width() * scale), qFloor(logical.height() * scale)));
     static const xcb_atom_t atom = AtomNamed(connection, "_NET_WORKAREA");
-    const auto area = fourCardinals(connection, rootWindow(connection), atom);
+    const auto area = fourCardinals(connection, RootWindow(connection), atom);
     if (!area) return onScreen;
     const auto [x, y, width, height] = *area;
     const QRect workArea{int(x), int(y), int(width), int(height)};
@@ -106,7 +85,7 @@ QRect nativeWorkArea(xcb_connection_t *connection, const QWidget *window) {
 std::optional<QPoint> insideOnScreen(xcb_connection_t *connection, xcb_window_t window) {
     Owned<xcb_translate_coordinates_reply_t> reply(
         xcb_translate_coordinates_reply(
-            connection, xcb_translate_coordinates(connection, window, rootWindow(connection), 0, 0),
+            connection, xcb_translate_coordinates(connection, window, RootWindow(connection), 0, 0),
             nullptr),
         &std::free);
     if (!reply) return std::nullopt;
@@ -120,7 +99,7 @@ std::optional<DesktopFrame> FrameOf(const QWidget *widget) {
     QWindow *window = widget->windowHandle();
     if (!window || !window->handle()) return std::nullopt;
 #if ZOLVENDA_HAVE_XCB
-    if (xcb_connection_t *connection = x11Connection()) {
+    if (xcb_connection_t *connection = xcb::Connection()) {
         const auto id = xcb_window_t(window->winId());
         const std::optional<QMargins> margins = frameExtents(connection, id);
         const std::optional<QPoint> inside = insideOnScreen(connection, id);
@@ -139,7 +118,7 @@ std::optional<DesktopFrame> FrameOf(const QWidget *widget) {
 bool FitOuterFrameInPixels(QWidget *widget, const QRect &designed) {
 #if ZOLVENDA_HAVE_XCB
     QWindow *window = widget->windowHandle();
-    xcb_connection_t *connection = x11Connection();
+    xcb_connection_t *connection = xcb::Connection();
     if (!window || !window->handle() || !connection) return false;
     const auto id = xcb_window_t(window->winId());
     const std::optional<QMargins> margins = frameExtents(connection, id);

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 //
-// What the rooms that ask the X server themselves share: replies freed as xcb wants, and atoms
-// by name. Include only where ZOLVENDA_HAVE_XCB is set.
+// What the rooms that ask the X server themselves share: the connection, replies freed as xcb
+// wants, atoms by name and windows' properties. Include only where ZOLVENDA_HAVE_XCB is set.
 #pragma once
 
+#include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
+#include <QGuiApplication>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace vcl::xcb {
 
@@ -26,6 +30,46 @@ inline xcb_atom_t AtomNamed(xcb_connection_t *connection, const char *name) {
             nullptr),
         &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// Qt's connection to the X server, or none on another platform.
+inline xcb_connection_t *Connection() {
+    // The offscreen platform may offer the X11 interface too, for its GLX, without a connection.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+inline xcb_window_t RootWindow(xcb_connection_t *connection) {
+    return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+}
+
+// The window's property `name` of that type, up to `longest` 32-bit units of it, with the width
+// of its values in bits (8 or 32); none where the window has no such property.
+inline Owned<xcb_get_property_reply_t> Property(xcb_connection_t *connection, xcb_window_t window,
+                                                xcb_atom_t name, xcb_atom_t type,
+                                                uint32_t longest) {
+    return {
+        xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, name, type, 0, longest), nullptr),
+        &std::free};
+}
+
+// The property's 32-bit values, such as atoms or cardinals; none where it holds none.
+inline std::vector<uint32_t> Values32(xcb_connection_t *connection, xcb_window_t window,
+                                      xcb_atom_t name, xcb_atom_t type, uint32_t longest) {
+    const auto reply = Property(connection, window, name, type, longest);
+    if (!reply || reply->format != 32) return {};
+    const auto *values = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+    return {values, values + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+// The property's text, such as a UTF8_STRING; empty where it holds none.
+inline std::string Text8(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
+                         xcb_atom_t type, uint32_t longest) {
+    const auto reply = Property(connection, window, name, type, longest);
+    if (!reply || reply->format != 8) return {};
+    return {static_cast<const char *>(xcb_get_property_value(reply.get())),
+            static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
 }
 
 }  // namespace vcl::xcb

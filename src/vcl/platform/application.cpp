@@ -56,8 +56,7 @@ bool TApplication::start_(int &argc, char **argv) {
 }
 
 TApplication::~TApplication() {
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
-    forms_.clear();
+    deleteForms_();
     if (Application == this) Application = nullptr;
 }
 
@@ -98,10 +97,14 @@ void TApplication::refuseScaleTooLarge_() {
 // Ends the program before any window is shown, torn down as at a normal end.
 void TApplication::endSaying_(const QString &line) {
     vcl::SayLine(line);
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
-    forms_.clear();
+    deleteForms_();
     qt_.reset();
     std::exit(1);
+}
+
+void TApplication::deleteForms_() {
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) delete *it;
+    forms_.clear();
 }
 
 void TApplication::Terminate() { QCoreApplication::quit(); }

@@ -46,6 +46,7 @@ class TApplication : public QObject {
     bool start_(int &argc, char **argv);
     void adopt_(TForm *form);
     void refuseScaleTooLarge_();
+    void deleteForms_();
     [[noreturn]] void endSaying_(const QString &line);
 
     std::unique_ptr<QApplication> qt_;
