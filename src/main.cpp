@@ -41,18 +41,6 @@ String joined(const String (&texts)[7]) {
 
 }  // namespace
 
-// What uic cannot bind from main.ui: the menu items as TMenuItems, each with its handler.
-// OnCreate and the buttons' handlers are bound by the generated code.
-TForm1::TForm1() {
-    setupUi(this);
-    L4 = TMenuItem::Replacing(Ui::TForm1::L4, this, &TForm1::L4Click);
-    L5 = TMenuItem::Replacing(Ui::TForm1::L5, this, &TForm1::L5Click);
-    L6 = TMenuItem::Replacing(Ui::TForm1::L6, this, &TForm1::L6Click);
-    L7 = TMenuItem::Replacing(Ui::TForm1::L7, this, &TForm1::L7Click);
-    Exit1 = TMenuItem::Replacing(Ui::TForm1::Exit1, this, &TForm1::Exit1Click);
-    About1 = TMenuItem::Replacing(Ui::TForm1::About1, this, &TForm1::About1Click);
-}
-
 TPanel *TForm1::guessPanel_(int position) const {
     TPanel *const panels[] = {pnl1, pnl2, pnl3, pnl4, pnl5, pnl6, pnl7};
     return panels[position - 1];
@@ -73,15 +61,23 @@ void TForm1::L5Click(TObject *) { selectLevel_(5); }
 void TForm1::L6Click(TObject *) { selectLevel_(6); }
 void TForm1::L7Click(TObject *) { selectLevel_(7); }
 
+// A level item turns its own check mark over when chosen, refused or not: the marks are put
+// back to the level in force every time.
 void TForm1::selectLevel_(int level) {
-    if (playing) return;
-    digitCount = level;
-    for (int position = 7; position > level; --position)
-        guessPanel_(position)->Caption = kOutOfLevel;
-    for (int position = 1; position <= level; ++position) guessPanel_(position)->Caption = String();
-    lblLevel->Caption = kLevelTexts[level - 4];
+    if (!playing) {
+        digitCount = level;
+        for (int position = 7; position > level; --position)
+            guessPanel_(position)->Caption = kOutOfLevel;
+        for (int position = 1; position <= level; ++position)
+            guessPanel_(position)->Caption = String();
+        lblLevel->Caption = kLevelTexts[level - 4];
+    }
+    markLevel_();
+}
+
+void TForm1::markLevel_() {
     TMenuItem *const items[] = {L4, L5, L6, L7};
-    for (int i = 0; i < 4; ++i) items[i]->Checked = (i + 4 == level);
+    for (int i = 0; i < 4; ++i) items[i]->setChecked(i + 4 == digitCount);
 }
 
 void TForm1::btnStartClick(TObject *) {

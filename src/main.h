@@ -5,7 +5,6 @@
 #pragma once
 
 #include "vcl/controls/label.h"
-#include "vcl/controls/menus.h"
 #include "vcl/controls/panel.h"
 #include "vcl/forms/forms.h"
 #include "vcl/runtime/sysutils.h"
@@ -25,15 +24,13 @@ extern int digitCount;
 extern String guessTexts[7];
 extern String answerTexts[7];
 
-// The controls and the bindings of their handlers come from main.ui, through uic.
+// The controls and the bindings of their handlers come from main.ui, through uic. A menu item
+// calls its handler from its triggered(), which names no sender.
 class TForm1 : public TForm, public Ui::TForm1 {
     Q_OBJECT
 
   public:
-    TForm1();
-
-    // uic builds menu items as plain QActions; these are the same items as TMenuItems.
-    TMenuItem *L4, *L5, *L6, *L7, *Exit1, *About1;
+    TForm1() { setupUi(this); }
 
   public slots:
     void btnStartClick(TObject *Sender);
@@ -50,16 +47,17 @@ class TForm1 : public TForm, public Ui::TForm1 {
     void btn0Click(TObject *Sender);
     void btnModoruClick(TObject *Sender);
     void btnKosanClick(TObject *Sender);
-    void About1Click(TObject *Sender);
-    void Exit1Click(TObject *Sender);
-    void L4Click(TObject *Sender);
-    void L5Click(TObject *Sender);
-    void L6Click(TObject *Sender);
-    void L7Click(TObject *Sender);
+    void About1Click(TObject *Sender = nullptr);
+    void Exit1Click(TObject *Sender = nullptr);
+    void L4Click(TObject *Sender = nullptr);
+    void L5Click(TObject *Sender = nullptr);
+    void L6Click(TObject *Sender = nullptr);
+    void L7Click(TObject *Sender = nullptr);
     void FormCreate(TObject *Sender);
 
   private:
     void selectLevel_(int level);
+    void markLevel_();
     void enterDigit_(int digit);
     TPanel *guessPanel_(int position) const;
     TLabel *historyRow_(int row) const;

@@ -325,13 +325,22 @@ def plain_action(source):
     return Action(source).convert()
 
 
+def is_handler_binding(connection):
+    """A control's OnClick or the form's OnCreate, or a menu item's triggered(), bound to a handler
+    of the game's form."""
+    signal = connection.findtext("signal") or ""
+    slot = connection.findtext("slot") or ""
+    if signal.startswith("On") and signal.endswith("(TObject*)"):
+        return True
+    return signal == "triggered()" and slot.endswith("Click()")
+
+
 def check_connections(connections):
-    # Bindings to the game's handlers (OnClick, OnCreate): the floor has no game to bind.
+    # Bindings to the game's handlers: the floor has no game to bind.
     for connection in connections:
-        signal = connection.findtext("signal") or ""
-        if not (signal.startswith("On") and signal.endswith("(TObject*)")):
+        if not is_handler_binding(connection):
             raise Refused(f"no plain form for the connection {connection.findtext('sender')} "
-                          f"{signal}")
+                          f"{connection.findtext('signal')}")
 
 
 def plain_ui(source):

@@ -245,11 +245,13 @@ void KeyboardTest::closeKeyIsNotPressedFromTheAboutBox() {
     bool aboutStayedOpen = false;
     QTimer::singleShot(0, [&] {
         QVERIFY(QTest::qWaitForWindowActive(AboutBox));
-        for (const char *typed : {"C", "Shift+C", "Alt+C", "Return", "Esc"})
+        for (const char *typed : {"C", "Shift+C", "Alt+C", "Esc"})
             vcl::testing::Type(QLatin1String(typed));
         QVERIFY(vcl::testing::InputSettled(AboutBox) && vcl::testing::InputSettled(Form1));
         aboutStayedOpen = AboutBox->isVisible();
-        AboutBox->ModalResult = 1;
+        // Enter presses the box's own OK, and no button of the main window.
+        vcl::testing::Type(QStringLiteral("Return"));
+        QVERIFY(vcl::testing::InputSettled(Form1));
     });
     game.form().About1->trigger();
     QVERIFY(aboutStayedOpen);

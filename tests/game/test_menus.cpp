@@ -321,7 +321,7 @@ void MenuTest::levelItemsArePlain() {
     const QImage seen = drawn(menu);
     for (TMenuItem *item : items) item->setCheckable(false);
     const QImage plain = drawn(menu);
-    for (TMenuItem *item : items) item->Checked = item->checked();
+    for (TMenuItem *item : items) item->setCheckable(true);
     QCOMPARE(plain.size(), seen.size());
 
     for (TMenuItem *item : items) {

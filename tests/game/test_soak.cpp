@@ -291,8 +291,7 @@ void checkDisplay(const TForm1 &form, const GameState &s, const Reference &r, Fa
     }
     f.expectText(form.lblLevel->caption(), kLevelTexts[s.digitCount - 4], "lblLevel");
     for (int level = 4; level <= 7; ++level)
-        f.expect(LevelItem(form, level)->checked() == (level == s.digitCount) &&
-                     LevelItem(form, level)->isChecked() == (level == s.digitCount),
+        f.expect(LevelItem(form, level)->isChecked() == (level == s.digitCount),
                  [&] { return QStringLiteral("check mark of the %1-digit item").arg(level); });
 
     const bool scored = r.started && evaluated(s);

@@ -2,14 +2,12 @@
 // SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 //
 // The platform layer alone, on a form built like the About box (a panel that is no tab stop and
-// one default OK button, from dialog.ui): its keyboard, its modal showing, its menu items.
-#include <QMenu>
+// one default OK button, from dialog.ui): its keyboard and its modal showing.
 #include <QtTest>
 
 #include <memory>
 
 #include "ui_dialog.h"
-#include "vcl/controls/menus.h"
 #include "vcl/platform/application.h"
 #include "vcl_testing.h"
 
@@ -39,16 +37,6 @@ void play(const QWidget &form, const QStringList &steps) {
     }
 }
 
-class Receiver : public QObject {
-    Q_OBJECT
-
-  public:
-    QStringList clicked;
-
-  public slots:
-    void ItemClick(TObject *Sender) { clicked << Sender->objectName(); }
-};
-
 }  // namespace
 
 class FormsTest : public QObject {
@@ -58,7 +46,6 @@ class FormsTest : public QObject {
     void dialogKeys_data();
     void dialogKeys();
     void closeBoxEndsTheModalShowing();
-    void menuItemTakesThePlaceOfTheBuiltAction();
 };
 
 void FormsTest::dialogKeys_data() {
@@ -115,35 +102,6 @@ void FormsTest::closeBoxEndsTheModalShowing() {
         QVERIFY(!dialog->isVisible());
         QVERIFY(!dialog->isModal());
     }
-}
-
-// Where uic built a plain action, the menu item stands in the same place with the same text,
-// and choosing it calls its handler without flipping the check mark the item was given.
-void FormsTest::menuItemTakesThePlaceOfTheBuiltAction() {
-    LayerFixture layer;
-    QMenu menu;
-    QAction *first = menu.addAction(QStringLiteral("first"));
-    QAction *built = menu.addAction(QStringLiteral("４桁"));
-    built->setObjectName(QStringLiteral("L4"));
-    built->setCheckable(true);
-    QAction *last = menu.addAction(QStringLiteral("last"));
-    QAction *const builtBefore = built;
-    Receiver receiver;
-
-    TMenuItem *item = TMenuItem::Replacing(built, &receiver, &Receiver::ItemClick);
-
-    QCOMPARE(built, static_cast<QAction *>(item));
-    QVERIFY(item != builtBefore);
-    QCOMPARE(menu.actions(), (QList<QAction *>{first, item, last}));
-    QCOMPARE(item->text(), QStringLiteral("４桁"));
-    QCOMPARE(item->objectName(), QStringLiteral("L4"));
-    QVERIFY(!item->isChecked());
-    item->trigger();
-    QCOMPARE(receiver.clicked, QStringList{QStringLiteral("L4")});
-    QVERIFY(!item->isChecked());
-    item->Checked = true;
-    item->trigger();
-    QVERIFY(item->isChecked());
 }
 
 QTEST_MAIN(FormsTest)

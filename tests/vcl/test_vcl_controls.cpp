@@ -220,6 +220,8 @@ void ControlsTest::fontHeightAndColour() {
         button->setFontHeight(height);
         button->setFontColor(colour);
         button->Caption = QStringLiteral("HI");
+        // Not the focused button, whose focus mark is drawn in the window's text colour.
+        button->setFocusPolicy(Qt::NoFocus);
         QCOMPARE(button->fontHeight(), height);
         control = button;
     } else {

@@ -42,8 +42,8 @@ class TBareForm : public TForm {
   public:
     TBareForm() {
         const Design design = nextDesign;
-        auto *client = new QWidget;
-        setCentralWidget(client);
+        auto *client = new QWidget(this);
+        client->setObjectName(QStringLiteral("ClientArea"));
         auto *panel = make<TPanel>(client, "Panel1", {8, 8, 100, 60});
         panel->setFocusPolicy(Qt::TabFocus);
         make<TLabel>(client, "Label1", {8, 80, 60, 13})->Caption = QStringLiteral("&Label");
@@ -56,7 +56,6 @@ class TBareForm : public TForm {
             make<TLabel>(client, "Far", {design.farthest, QSize(40, 13)});
         if (design.menuBar) {
             auto *bar = new TMainMenu(this);
-            setMenuBar(bar);
             file = bar->addMenu(QStringLiteral("&File"));
             file->addAction(QStringLiteral("Item"));
         }

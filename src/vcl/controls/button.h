@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "controls/captioned.h"
+#include "controls/modalresults.h"
 #include "controls/property.h"
 #include "graphics/graphics.h"
 #include "runtime/sysutils.h"
@@ -36,5 +37,5 @@ class TButton : public vcl::Captioned<QPushButton, QPalette::ButtonText> {
   private:
     void click_();
 
-    int modalResult_ = 0;
+    int modalResult_ = mrNone;
 };

@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 #include "forms/forms.h"
 
-#include <QCloseEvent>
-#include <QIcon>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
-#include "controls/buttonstyle.h"
-#include "controls/menustyle.h"
 #include "forms/accessibility.h"
 #include "forms/focusinview.h"
 #include "forms/keyboard.h"
@@ -17,58 +17,80 @@
 #include "placement/centring.h"
 #include "placement/designedgeometry.h"
 #include "placement/dialogframe.h"
-#include "placement/modal.h"
+#include "placement/modalinview.h"
 
-TForm::TForm(QWidget *parent) : QMainWindow(parent), modal_(new vcl::ModalShowing(this)) {}
+// A form is a plain window until its BorderStyle makes it a dialog box.
+TForm::TForm(QWidget *parent) : QDialog(parent, Qt::Window) {}
 
 TForm::~TForm() = default;
 
-// Each of these is a room of its own; the form only puts them together.
+// Each of these is a part of its own; the form only puts them together.
 void TForm::AfterConstruction() {
-    vcl::UseMenuStyle(qobject_cast<QMenuBar *>(menuWidget()));  // plain items, a lit title
-    vcl::UseButtonStyle(this);  // the focused button marked besides the default frame
-    placeClientArea_();
-    vcl::PlaceAsDesigned(this, {QRect(left_, top_, width_, height_),
-                                QSize(clientWidth_, clientHeight_), borderStyle_ == bsDialog});
+    layOut_();
+    vcl::PlaceAsDesigned(this,
+                         {QRect(left_, top_, width_, height_), QSize(clientWidth_, clientHeight_),
+                          borderStyle_ == bsDialog},
+                         menuBar());
     if (position_ == poScreenCenter)
         connect(new vcl::ScreenCentring(this), &vcl::ScreenCentring::Done, this,
                 [this] { position_ = poDesigned; });
     if (borderStyle_ == bsDialog) new vcl::DialogFrame(this);  // a close box only, no task bar
-    new vcl::FormKeyboard(this, client_);
+    new vcl::FormKeyboard(this, menuBar(), scroller_->widget());
     vcl::AttachAnnouncer(this);
     emit OnCreate(this);
 }
 
-// The controls keep their places whatever the window's size; when the window is smaller
-// than they need, scroll bars bring the rest into view.
-void TForm::placeClientArea_() {
-    client_ = takeCentralWidget();
-    if (!client_) client_ = new QWidget;
-    const QRect extent = client_->childrenRect();
-    client_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
-    scroller_ = new QScrollArea(this);
+// The menu bar along the top, and below it the controls, which keep their places whatever the
+// window's size: when the window is smaller than they need, scroll bars bring the rest into view.
+void TForm::layOut_() {
+    auto *client = findChild<QWidget *>(QStringLiteral("ClientArea"), Qt::FindDirectChildrenOnly);
+    if (!client) client = new QWidget;
+    const QRect extent = client->childrenRect();
+    client->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+    scroller_ = new QScrollArea;
     scroller_->setObjectName(QStringLiteral("ClientScroller"));
     scroller_->setFrameShape(QFrame::NoFrame);
     // Only the controls take the keyboard focus, never the area that holds them.
     scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setWidgetResizable(true);
-    scroller_->setWidget(client_);
+    scroller_->setWidget(client);
     new vcl::FocusInView(scroller_);
-    setCentralWidget(scroller_);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(QMargins());
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar());
+    layout->addWidget(scroller_);
+}
+
+QMenuBar *TForm::menuBar() const {
+    return findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void TForm::Close() { close(); }
 
-void TForm::closeEvent(QCloseEvent *event) {
-    QMainWindow::closeEvent(event);
-    if (event->isAccepted()) emit Closed();
+// The program may be told to end while the form is up; the showing then ends as if cancelled.
+int TForm::ShowModal() {
+    const QPointer<QWidget> previous = QApplication::activeWindow();
+    const vcl::KeepModalInView inView(this, previous);
+    const int result = exec();
+    if (previous && previous != this) previous->activateWindow();
+    return result == mrNone ? mrCancel : result;
 }
 
-int TForm::ShowModal() { return modal_->Show(); }
+// Only a form shown modally ends its showing by its result.
+void TForm::setModalResult(const int &result) {
+    setResult(result);
+    if (result != mrNone && isModal() && isVisible()) done(result);
+}
 
-int TForm::modalResult() const { return modal_->Result(); }
+void TForm::reject() { done(mrCancel); }
 
-void TForm::setModalResult(const int &result) { modal_->SetResult(result); }
+void TForm::keyPressEvent(QKeyEvent *event) {
+    if (event->matches(QKeySequence::Cancel))
+        event->ignore();
+    else
+        QDialog::keyPressEvent(event);
+}
 
 int TForm::fontHeight() const { return font().pixelSize(); }
 
@@ -81,11 +103,7 @@ void TForm::setIcon(const QPixmap &icon) {
 
 void TForm::setBorderStyle(TFormBorderStyle style) {
     borderStyle_ = style;
-    if (style != bsDialog) return;
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    // A dialog frame carries no icon. Qt would lend it the program's, so it gets an empty one.
-    QPixmap blank(16, 16);
-    blank.fill(Qt::transparent);
-    setWindowIcon(QIcon(blank));
+    if (style == bsDialog)
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
 }

@@ -2,25 +2,25 @@
 // SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 //
 // The form base: a top-level window built by the code uic generates from its Qt Designer
-// description, with the settings a VCL form has.
+// description, with the settings a VCL form has. A VCL form is a main window and a dialog box at
+// once (ShowModal, ModalResult, a default button), so it is a QDialog; the main form is made a
+// plain window.
 #pragma once
 
-#include <QMainWindow>
+#include <QDialog>
 #include <QPixmap>
 
+#include "controls/modalresults.h"
 #include "controls/property.h"
 #include "runtime/sysutils.h"
 
+class QMenuBar;
 class QScrollArea;
-
-namespace vcl {
-class ModalShowing;
-}
 
 // Left, Top, Width and Height are the outer frame; ClientWidth and ClientHeight, where given
 // instead, the area inside it. BorderStyle bsDialog gives a fixed-size frame with only a close
 // box; Position poScreenCenter centres the first showing on the primary screen.
-class TForm : public QMainWindow {
+class TForm : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)
     Q_PROPERTY(int Left MEMBER left_ WRITE setLeft)
@@ -54,7 +54,8 @@ class TForm : public QMainWindow {
 
     TProperty<TForm, int> ModalResult{this, &TForm::modalResult, &TForm::setModalResult};
 
-    int modalResult() const;
+    int modalResult() const { return result(); }
+    // Any result but mrNone ends a modal showing.
     void setModalResult(const int &result);
     String caption() const { return windowTitle(); }
     void setCaption(const String &caption) { setWindowTitle(caption); }
@@ -68,26 +69,28 @@ class TForm : public QMainWindow {
     void setFontHeight(const int &pixels);
     void setPosition(TPosition position) { position_ = position; }
     void setBorderStyle(TFormBorderStyle style);
+    TFormBorderStyle borderStyle() const { return borderStyle_; }
     QPixmap icon() const { return icon_; }
     void setIcon(const QPixmap &icon);
 
-    // The client area below the menu bar, parent of the window's controls.
-    QWidget *clientArea() const { return client_; }
+    // The menu bar of the window description, or none.
+    QMenuBar *menuBar() const;
 
   signals:
     void OnCreate(TObject *Sender);
-    // The window has closed; a form shown modally only ends its showing instead.
-    void Closed();
+
+  public slots:
+    // The close box and Alt+F4 end a modal showing with Cancel, as they close the main form.
+    void reject() override;
 
   protected:
-    void closeEvent(QCloseEvent *event) override;
+    // No button of a form is a cancel button: Escape closes nothing.
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
-    void placeClientArea_();
+    void layOut_();
 
-    QWidget *client_ = nullptr;
     QScrollArea *scroller_ = nullptr;
-    vcl::ModalShowing *modal_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int clientWidth_ = 0, clientHeight_ = 0;
     TPosition position_ = poDesigned;

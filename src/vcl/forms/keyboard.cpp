@@ -7,7 +7,7 @@
 #include <QChildEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "controls/panel.h"
@@ -27,8 +27,12 @@ bool canTakeFocus(const QWidget *widget, const QWidget *form) {
 
 }  // namespace
 
-FormKeyboard::FormKeyboard(QMainWindow *form, const QWidget *clientArea)
-    : QObject(form), form_(form), clientArea_(clientArea), menuBar_(new MenuBarKeyboard(form)) {
+FormKeyboard::FormKeyboard(QWidget *form, QMenuBar *menuBar, const QWidget *clientArea)
+    : QObject(form),
+      form_(form),
+      menuBarWidget_(menuBar),
+      clientArea_(clientArea),
+      menuBar_(new MenuBarKeyboard(form, menuBar)) {
     collectStops_();
     keepFocusOffTheRest_();
     drawDefault_(nullptr);
@@ -84,8 +88,7 @@ void FormKeyboard::watch_(QObject *object) {
 bool FormKeyboard::belongs_(QObject *object) const {
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget || widget->window() != form_) return false;
-    const QWidget *menuBar = form_->menuWidget();
-    return !menuBar || (widget != menuBar && !menuBar->isAncestorOf(widget));
+    return !menuBarWidget_ || (widget != menuBarWidget_ && !menuBarWidget_->isAncestorOf(widget));
 }
 
 // The control that had the focus before the menu bar took it, or else the first tab stop.

@@ -14,7 +14,7 @@
 
 class QAbstractButton;
 class QKeyEvent;
-class QMainWindow;
+class QMenuBar;
 class QPushButton;
 class QWidget;
 
@@ -28,7 +28,7 @@ class FormKeyboard : public QObject {
   public:
     // Takes the form's controls as its description built them, the tab order included; the
     // form owns the keyboard. The arrow keys reach the controls placed on `clientArea`.
-    FormKeyboard(QMainWindow *form, const QWidget *clientArea);
+    FormKeyboard(QWidget *form, QMenuBar *menuBar, const QWidget *clientArea);
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -54,7 +54,8 @@ class FormKeyboard : public QObject {
     void drawDefault_(QWidget *focused);
     QAbstractButton *acceleratedButton_(const QKeyEvent *event) const;
 
-    QMainWindow *form_;
+    QWidget *form_;
+    QMenuBar *menuBarWidget_;
     const QWidget *clientArea_;
     MenuBarKeyboard *menuBar_;
     QList<Stop> stops_;

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -38,15 +37,14 @@ class MenuBarKeyboard::AltChordEnd : public QObject {
     MenuBarKeyboard *keyboard_;
 };
 
-MenuBarKeyboard::MenuBarKeyboard(QMainWindow *form)
-    : QObject(form), form_(form), altChordEnd_(new AltChordEnd(this)) {}
+MenuBarKeyboard::MenuBarKeyboard(QWidget *form, QMenuBar *menuBar)
+    : QObject(form), form_(form), menuBar_(menuBar), altChordEnd_(new AltChordEnd(this)) {}
 
 // A menu that is dropped down, or the menu bar once Alt, or Escape from a menu, has given it the
 // keyboard; also the rest of an Alt chord begun in a menu, since Qt closes a menu at Alt's press.
 bool MenuBarKeyboard::HasKeyboard() const {
-    const auto *menuBar = qobject_cast<const QMenuBar *>(form_->menuWidget());
     return altChordFromMenu_ || QApplication::activePopupWidget() ||
-           (menuBar && menuBar->hasFocus() && menuBar->activeAction());
+           (menuBar_ && menuBar_->hasFocus() && menuBar_->activeAction());
 }
 
 // The desktop's menu key does what a tapped Alt does: the menu bar takes the keyboard with its
@@ -66,7 +64,7 @@ bool MenuBarKeyboard::eventFilter(QObject *watched, QEvent *event) {
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)
         if (forwardFromClosedMenu_(watched, event)) return true;
     if (type == QEvent::KeyPress) followAlt_(static_cast<const QKeyEvent *>(event));
-    if ((type == QEvent::FocusIn || type == QEvent::KeyRelease) && watched == form_->menuWidget())
+    if ((type == QEvent::FocusIn || type == QEvent::KeyRelease) && watched == menuBar_)
         reclaimFocusFromMenuBar_();
     return false;
 }
@@ -124,8 +122,7 @@ void MenuBarKeyboard::reclaimFocusFromMenuBar_() {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            const QWidget *menuBar = form_->menuWidget();
-            if (menuBar && menuBar->hasFocus() && !HasKeyboard()) emit Done();
+            if (menuBar_ && menuBar_->hasFocus() && !HasKeyboard()) emit Done();
         },
         Qt::QueuedConnection);
 }

@@ -11,8 +11,9 @@
 
 class QEvent;
 class QKeyEvent;
-class QMainWindow;
 class QMenu;
+class QMenuBar;
+class QWidget;
 
 namespace vcl {
 
@@ -22,7 +23,7 @@ class MenuBarKeyboard : public QObject {
   public:
     // Hears the events of whatever it is installed on as an event filter: the form and all it
     // owns, the menu bar and its menus among them. The form owns it.
-    explicit MenuBarKeyboard(QMainWindow *form);
+    MenuBarKeyboard(QWidget *form, QMenuBar *menuBar);
 
     // The keys typed now are the menus'.
     bool HasKeyboard() const;
@@ -46,7 +47,8 @@ class MenuBarKeyboard : public QObject {
     void followAltChord_(bool lasts);
     void reclaimFocusFromMenuBar_();
 
-    QMainWindow *form_;
+    QWidget *form_;
+    QMenuBar *menuBar_;
     AltChordEnd *altChordEnd_;
     bool altChordFromMenu_ = false;
 };

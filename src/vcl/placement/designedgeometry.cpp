@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 #include "placement/designedgeometry.h"
 
-#include <QMainWindow>
+#include <QWidget>
 
 #include "placement/framefit.h"
 #include "placement/workarea.h"
@@ -27,10 +27,10 @@ QRect fittedFrame(const DesignedGeometry &designed) {
 
 // Until the desktop has framed the window, a designed outer size is its inside (see
 // FrameFitting).
-void applyGeometry(QMainWindow *window, const DesignedGeometry &designed, const QRect &outer) {
+void applyGeometry(QWidget *window, const DesignedGeometry &designed, const QRect &outer,
+                   const QWidget *menuBar) {
     if (designed.client.width() > 0 && designed.client.height() > 0) {
-        const QWidget *menu = window->menuWidget();
-        const int menuHeight = menu ? menu->sizeHint().height() : 0;
+        const int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;
         window->resize(designed.client.width(), designed.client.height() + menuHeight);
     } else if (designed.outer.width() > 0 && designed.outer.height() > 0) {
         window->resize(outer.size());
@@ -41,9 +41,9 @@ void applyGeometry(QMainWindow *window, const DesignedGeometry &designed, const 
 
 }  // namespace
 
-void PlaceAsDesigned(QMainWindow *window, const DesignedGeometry &designed) {
+void PlaceAsDesigned(QWidget *window, const DesignedGeometry &designed, const QWidget *menuBar) {
     const QRect outer = fittedFrame(designed);
-    applyGeometry(window, designed, outer);
+    applyGeometry(window, designed, outer, menuBar);
     if (byOuterFrame(designed)) new FrameFitting(window, designed.outer, outer.size());
 }
 

@@ -9,7 +9,7 @@
 #include <QRect>
 #include <QSize>
 
-class QMainWindow;
+class QWidget;
 
 namespace vcl {
 
@@ -23,6 +23,7 @@ struct DesignedGeometry {
 // frame takes as much of it as the screen's work area holds (the controls keep their places and
 // the smaller window gets its scroll bars), and once the desktop has framed it, the inside is
 // fitted so that the frame has that size (FrameFitting).
-void PlaceAsDesigned(QMainWindow *window, const DesignedGeometry &designed);
+// `menuBar`, where the window has one, stands above the inside that ClientHeight designs.
+void PlaceAsDesigned(QWidget *window, const DesignedGeometry &designed, const QWidget *menuBar);
 
 }  // namespace vcl

@@ -9,16 +9,23 @@
 
 namespace vcl {
 
+namespace {
+
+// Only a window manager groups windows: on Qt's platforms without one, a transient would leave
+// the activation with its parent.
+bool windowManaged() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+}  // namespace
+
 KeepModalInView::KeepModalInView(QWidget *modal, QWidget *owner) : modal_(modal), owner_(owner) {
     for (QWidget *window : {modal, owner})
         if (window) window->installEventFilter(this);
-    // Only a window manager groups windows: elsewhere (Qt's offscreen platform) a transient
-    // would leave the activation with its parent.
-    const QString platform = QGuiApplication::platformName();
-    if (!owner || owner == modal ||
-        (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland"))))
-        return;
-    // Made before the window is mapped, so that the desktop knows the pair from the start.
+    if (!owner || owner == modal || !windowManaged()) return;
+    // The forms belong to the application, not to one another, so Qt cannot know the owner of a
+    // form shown modally: made before the window is mapped, so the desktop knows the pair at once.
     modal->winId();
     modal->windowHandle()->setTransientParent(owner->windowHandle());
 }

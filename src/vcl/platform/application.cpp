@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "controls/controlstyle.h"
 #include "forms/accessibility.h"
 #include "graphics/graphics.h"
 #include "platform/commandline.h"
@@ -61,6 +62,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
+    vcl::UseControlStyle();
     vcl::RegisterFontSubstitutes();
     QFont font(QString::fromUtf16(vcl::kWindowFontFamily));
     font.setPixelSize(12);
@@ -75,7 +77,7 @@ void TApplication::adopt_(TForm *form) {
     mainForm_ = form;
     QApplication::setWindowIcon(form->windowIcon());
     form->setWindowIconText(NameFromExecutable());
-    connect(form, &TForm::Closed, this, &TApplication::Terminate);
+    connect(form, &QDialog::finished, this, &TApplication::Terminate);
 }
 
 void TApplication::Run() {

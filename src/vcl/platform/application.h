@@ -26,7 +26,7 @@ class TApplication : public QObject {
     TApplication(int &argc, char **argv, const vcl::ProgramIdentity &identity);
     ~TApplication() override;
 
-    // Sets up what every window shares: the Japanese window font.
+    // Sets up what every window shares: the look of the controls and the Japanese window font.
     void Initialize();
 
     // Builds a form of class T into `reference`; the first form created is the main form.
