@@ -49,11 +49,14 @@ transient_for_main() {
     [ -n "$owner" ] && [ "$((owner))" = "$WIN" ]
 }
 
+# Each showing of the box is a window of its own: Qt destroys a dialog's window when it closes.
 open_box() {
     about_open_by_keys || { fail "$1: the About box did not open"; return 1; }
     transient_for_main || fail "$1: the box is not a transient of the main window:" \
         "$(xprop -id "$ABOUT" WM_TRANSIENT_FOR 2>&1)"
-    [ -e "$XS_TMP/box" ] || spy "$ABOUT" box
+    [ "$(cat "$XS_TMP/box.id" 2>/dev/null)" = "$ABOUT" ] && return
+    echo "$ABOUT" >"$XS_TMP/box.id"
+    spy "$ABOUT" box
 }
 
 # A box that comes back may still be moved by the window manager after it is shown again

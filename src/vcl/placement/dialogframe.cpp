@@ -68,10 +68,17 @@ std::string windowManagerName(xcb_connection_t *connection) {
 
 // No icon at all, which most window managers leave out of the title bar; an empty one is drawn
 // by some (icewm) as a black square. Openbox instead puts the owner's icon where a window has
-// none, and leaves the empty one empty: there it stays.
+// none, and leaves an empty one empty: there it gets one, 16 pixels of nothing a side.
 void noIcon(xcb_connection_t *connection, xcb_window_t window) {
-    if (windowManagerName(connection) == "Openbox") return;
-    xcb_delete_property(connection, window, AtomNamed(connection, "_NET_WM_ICON"));
+    const xcb_atom_t icon = AtomNamed(connection, "_NET_WM_ICON");
+    if (windowManagerName(connection) != "Openbox") {
+        xcb_delete_property(connection, window, icon);
+        return;
+    }
+    constexpr uint32_t kSide = 16;
+    std::vector<uint32_t> empty(2 + kSide * kSide, 0);  // width, height, transparent pixels
+    empty[0] = empty[1] = kSide;
+    setProperty(connection, window, icon, XCB_ATOM_CARDINAL, empty);
 }
 
 void frameAsDialog(QWidget *dialog) {
