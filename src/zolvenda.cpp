@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 //
-// The program block: build the two windows, run until the main window closes. The identity
-// comes from cmake/identity.cmake.
+// The program block: build the two windows, run until the main window closes. Where the program
+// is not to play (a question on the command line, no display, a value it cannot play with), the
+// application object says why, and nothing is built.
 #include "about.h"
+#include "identity.h"
 #include "main.h"
 #include "vcl/platform/application.h"
-
-namespace {
-const vcl::ProgramIdentity identity{ZOLVENDA_COMMAND, ZOLVENDA_NAME, ZOLVENDA_SUMMARY,
-                                    ZOLVENDA_VERSION, ZOLVENDA_APP_ID};
-}
+#include "vcl/platform/saying.h"
 
 int main(int argc, char *argv[]) {
-    TApplication application(argc, argv, identity);
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    Application->CreateForm(AboutBox);
-    Application->Run();
-    return 0;
+    TApplication application(argc, argv, kIdentity);
+    if (!Application->Ending()) {
+        Application->Initialize();
+        Application->CreateForm(Form1);
+        Application->CreateForm(AboutBox);
+        Application->Run();
+    }
+    return Application->Ending() ? vcl::Say(*Application->Ending()) : 0;
 }

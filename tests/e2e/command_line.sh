@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 #
-# The command line as a terminal and a desktop use it. --help and --version answer on stdout
-# with exit code 0, with no display at all; an unknown option or an argument is refused with one
-# line on stderr and exit code 2, and no window; Qt's own options still reach Qt. Started
-# without arguments by a launcher that asks for a start-up notification, as the desktop entry's
-# StartupNotify=true tells it to, the game opens its window, completes the notification, has
-# the window class the entry names, and closes with exit code 0.
+# The command line as a terminal and a desktop use it. --help, --help-all and --version answer on
+# stdout with exit code 0, with no display at all, as GNU's coding standards have them (where to
+# report bugs; copyright and licence); an unknown option or an argument is refused with one line
+# on stderr and exit code 2, and no window, also with no display; Qt's own options still reach
+# Qt. Started by a launcher that asks for a start-up notification, as the desktop entry's
+# StartupNotify=true tells it to, the program completes the notification however it ends: with
+# its window open (which has the window class the entry names, and closes with exit code 0), or
+# at once, answering or refusing.
 # usage: command_line.sh ZOLVENDA_BINARY VERSION STARTUP_PROBE DESKTOP_ENTRY
 . "$(dirname "$0")/lib/harness.sh"
 e2e_begin --keep-going "$@"
@@ -29,14 +31,19 @@ while read -r argument; do
         ! grep -q -- '--version  show the version and exit' "$out"; then
         fail "zolvenda $argument: exit code $CODE, stdout: $(cat "$out"), stderr: $(cat "$err")"
     fi
+    tail -n2 "$out" | grep -q '^Report bugs to: <https://' && tail -n1 "$out" | grep -q 'home page: <https://' ||
+        fail "zolvenda $argument: no line on where to report bugs and the home page: $(tail -n2 "$out")"
 done <<'EOF'
 --help
 -h
+--help-all
 -platform xcb --help
 EOF
 for argument in --version -v; do
     run env -u DISPLAY -u WAYLAND_DISPLAY "$GAME_BIN" "$argument"
-    [ "$CODE" = 0 ] && [ "$(cat "$out")" = "zolvenda $version" ] && [ ! -s "$err" ] ||
+    [ "$CODE" = 0 ] && [ "$(head -n1 "$out")" = "zolvenda (ZOLVENDA DX) $version" ] &&
+        sed -n 2p "$out" | grep -q '^Copyright (C) [0-9]\{4\} ' &&
+        sed -n 3p "$out" | grep -q '^License MIT: <https://' && [ ! -s "$err" ] ||
         fail "zolvenda $argument: exit code $CODE, stdout: $(cat "$out"), stderr: $(cat "$err")"
 done
 
@@ -58,6 +65,10 @@ game.txt|unexpected argument 'game.txt'
 -- -h|unexpected argument '-h'
 EOF
 [ -z "$(xdotool search --name "$GAME_TITLE" 2>/dev/null)" ] || fail "a refused command line opened a window"
+# Looking for the display comes after the command line.
+run env -u DISPLAY -u WAYLAND_DISPLAY "$GAME_BIN" --bogus
+[ "$CODE" = 2 ] && grep -q "unknown option '--bogus'" "$err" ||
+    fail "with no display, --bogus: exit code $CODE, stderr: $(cat "$err")"
 
 # class WINDOW: the window's WM_CLASS, "instance class".
 class() { xprop -id "$1" WM_CLASS | sed 's/^[^"]*"\([^"]*\)", "\([^"]*\)"$/\1 \2/'; }
@@ -75,12 +86,31 @@ else
     fail "-display $DISPLAY -name zolvenda-by-name did not open the game"
 fi
 
-# ---- No arguments, started as the desktop entry has a launcher start it
+# ---- Started as the desktop entry has a launcher start it
 entry_key() { sed -n "s/^$1=//p" "$entry"; }
 [ "$(entry_key StartupNotify)" = true ] || fail "the desktop entry says StartupNotify=$(entry_key StartupNotify)"
 "$probe" >"$XS_TMP/startup" 2>&1 &
 XS_PIDS+=($!)
 xs_until "$XS_TIMEOUT" grep -q '^listening$' "$XS_TMP/startup" || fail "the start-up probe is not listening"
+
+# An early end completes the notification too: WHAT|ENVIRONMENT|ARGUMENTS|EXIT CODE
+n=0
+while IFS='|' read -r what environment arguments code; do
+    n=$((n + 1))
+    early=zolvenda-e2e-early-$$-${n}_TIME0
+    # shellcheck disable=SC2086 # the environment and the arguments are words
+    run env DESKTOP_STARTUP_ID="$early" $environment "$GAME_BIN" $arguments
+    [ "$CODE" = "$code" ] || fail "$what: exit code $CODE, stderr: $(cat "$err")"
+    xs_until "$XS_TIMEOUT" grep -q -x "remove: ID=$early" "$XS_TMP/startup" ||
+        fail "$what: the start-up notification $early was never completed; heard: $(cat "$XS_TMP/startup")"
+done <<'EOF'
+--help||--help|0
+--version||--version|0
+an unknown option||--bogus|2
+a scale factor refused|QT_SCALE_FACTOR=abc||1
+a scale too large for the screen|QT_SCALE_FACTOR=100||1
+EOF
+
 id=zolvenda-e2e-$$_TIME0
 GAME_ARGS=()
 GAME_STDERR=$XS_TMP/plain.err

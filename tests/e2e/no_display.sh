@@ -3,7 +3,8 @@
 # SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 #
 # Started where no display can be opened, the program says so in one line on stderr, naming the
-# display, and ends with exit code 1: no abort, no advice to reinstall.
+# display it tried (-display before DISPLAY), shown as a value is shown (at most 40 characters,
+# "?" for what cannot be printed), and ends with exit code 1: no abort, no advice to reinstall.
 # usage: no_display.sh ZOLVENDA_BINARY
 . "$(dirname "$0")/lib/harness.sh"
 e2e_begin --keep-going "$@"
@@ -19,6 +20,7 @@ free_display() {
 }
 nowhere=$(free_display)
 mkdir -m 700 "$tmp/runtime"
+GAME_ARGS=()
 
 # expect WHAT LINE VAR=VALUE...: the program, run with only those display variables, ends with 1
 # and says exactly LINE.
@@ -27,7 +29,8 @@ expect() {
     shift 2
     timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_SESSION_TYPE -u QT_QPA_PLATFORM \
         XDG_RUNTIME_DIR="$tmp/runtime" "$@" \
-        bash -c 'exec -a "$0" "$1"' "${GAME_ARGV0:-$GAME_BIN}" "$GAME_BIN" >"$tmp/out" 2>"$tmp/err"
+        bash -c 'exec -a "$0" "$@"' "${GAME_ARGV0:-$GAME_BIN}" "$GAME_BIN" "${GAME_ARGS[@]}" \
+        >"$tmp/out" 2>"$tmp/err"
     code=$?
     if [ "$code" = 1 ] && [ "$(cat "$tmp/err")" = "zolvenda: $want$advice" ] && [ ! -s "$tmp/out" ]; then
         echo "ok: $what"
@@ -48,5 +51,16 @@ long=/usr/games/$(printf 'z%.0s' {1..131000})  # as long as one argument may be
 GAME_ARGV0=$long expect "a program name of 128 KB" "cannot open the display '$nowhere'" DISPLAY="$nowhere"
 GAME_ARGV0=$'zol\nvenda' expect "a program name with a line break" \
     "cannot open the display '$nowhere'" DISPLAY="$nowhere"
+# The display Qt was given on the command line is the one it tried.
+GAME_ARGS=(-display "$nowhere")
+expect "-display, with DISPLAY elsewhere" "cannot open the display '$nowhere'" DISPLAY=:0.nothing
+GAME_ARGS=(-platform wayland)
+expect "-platform wayland, with an X display named" \
+    "cannot open a Wayland display (WAYLAND_DISPLAY is not set)" DISPLAY="$nowhere"
+GAME_ARGS=()
+expect "a display name that would retitle the terminal" "cannot open the display '?]0;TITLE?'" \
+    DISPLAY=$'\e]0;TITLE\a'
+expect "a display name of 300 characters" \
+    "cannot open the display '$(printf ':%.0s' {1..40})...'" DISPLAY="$(printf ':%.0s' {1..300})"
 
 e2e_end

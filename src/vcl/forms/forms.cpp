@@ -16,7 +16,7 @@
 #include "graphics/pixelart.h"
 #include "placement/centring.h"
 #include "placement/designedgeometry.h"
-#include "placement/dialogframe.h"
+#include "placement/frame.h"
 #include "placement/modalinview.h"
 
 // A form is a plain window until its BorderStyle makes it a dialog box.

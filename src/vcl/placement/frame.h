@@ -2,26 +2,23 @@
 // SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 //
 // What the desktop's frame around a window is, and where it stands. The window system tells us
-// some time after the window is first shown; a room that needs it derives from FrameWatcher and
+// some time after the window is first shown; a part that needs it derives from FrameWatcher and
 // hears of it in framed().
 #pragma once
 
-#include <QMargins>
 #include <QObject>
-#include <QPoint>
 #include <QRect>
 
 #include <optional>
+
+#include "windowsystem/windowsystem.h"
 
 class QShowEvent;
 class QWidget;
 
 namespace vcl {
 
-struct DesktopFrame {
-    QMargins margins;  // how thick the frame is on each side
-    QPoint topLeft;    // where its outer top-left corner is on the screen
-};
+using windowsystem::DesktopFrame;
 
 // The frame around the top-level `window` now, or nothing while the desktop has not framed it.
 // On X11 both come from the window manager's _NET_FRAME_EXTENTS and the X server's own idea of
@@ -58,6 +55,17 @@ class FrameWatcher : public QObject {
     void check_();
 
     QWidget *window_;
+};
+
+// Asks the window system for a dialog box's frame (windowsystem::FrameAsDialog) at every
+// showing of `dialog`, which owns the watcher: the Show event comes before the window is mapped,
+// when the window manager reads it.
+class DialogFrame : public QObject {
+  public:
+    explicit DialogFrame(QWidget *dialog);
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 }  // namespace vcl

@@ -6,14 +6,13 @@
 #include <QFileInfo>
 #include <QFont>
 
-#include <cstdlib>
-
 #include "controls/controlstyle.h"
 #include "forms/accessibility.h"
 #include "graphics/graphics.h"
-#include "platform/commandline.h"
 #include "platform/display.h"
+#include "platform/saying.h"
 #include "platform/screenvalues.h"
+#include "windowsystem/windowsystem.h"
 
 TApplication *Application = nullptr;
 
@@ -27,37 +26,64 @@ QString NameFromExecutable() {
 }
 }  // namespace
 
-TApplication::TApplication(int &argc, char **argv) { start_(argc, argv); }
-
-// A help or version question is answered before any display is opened; what Qt leaves of the
-// command line once it has taken its own options is refused, before any window is built.
-TApplication::TApplication(int &argc, char **argv, const vcl::ProgramIdentity &identity) {
-    vcl::DeclareIdentity(identity);
-    vcl::AnswerHelpOrVersion(argc, argv, identity);
-    if (!start_(argc, argv) || !vcl::RefuseArgumentsLeft(identity)) return;
-    qt_.reset();
-    std::exit(vcl::kExitUsage);
-}
-
-// False where Qt had already been started, by a test.
-bool TApplication::start_(int &argc, char **argv) {
+TApplication::TApplication(int &argc, char **argv) {
     Application = this;
     vcl::InstallAccessibility();
-    if (QCoreApplication::instance()) return false;
+    // A test may have started Qt already.
+    if (QCoreApplication::instance()) return;
+    if (auto noDisplay = start_(argc, argv, "")) end_(*noDisplay);
+}
+
+// A help or version question is answered before any display is opened; what Qt leaves of the
+// command line once it has taken its own options is refused before a display's absence is, and
+// before any window is built.
+TApplication::TApplication(int &argc, char **argv, const vcl::ProgramIdentity &identity) {
+    Application = this;
+    vcl::windowsystem::LearnStartupNotice();
+    vcl::DeclareIdentity(identity);
+    if (auto answer = vcl::HelpOrVersion(argc, argv, identity)) {
+        end_(*answer);
+        return;
+    }
+    vcl::InstallAccessibility();
+    const std::optional<vcl::Ending> noDisplay = start_(argc, argv, identity.command);
+    if (ending_) return;
+    if (auto refusal = vcl::ArgumentsLeft(identity))
+        end_(*refusal);
+    else if (noDisplay)
+        end_(*noDisplay);
+}
+
+// Where Qt could open no display, it runs on none, and the refusal comes back: it is said only
+// after the command line's.
+std::optional<vcl::Ending> TApplication::start_(int &argc, char **argv, const char *command) {
+    vcl::NameProgram(argc > 0 ? argv[0] : nullptr, command);
     // A desktop at 125 % or 150 % gets exactly that: Qt would otherwise be free to round the
     // factor, and the window's design would no longer be its logical pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    vcl::NameProgram(argc > 0 ? argv[0] : nullptr);
-    vcl::CheckScaleVariables();
+    if (const QString refusal = vcl::CheckScaleVariables(); !refusal.isEmpty()) {
+        end_(vcl::Ending::Refusal(refusal));
+        return std::nullopt;
+    }
     // Qt takes its own options out of argc and argv.
-    qt_ = vcl::OpenDisplayOrExit(argc, argv);
-    if (const QString refusal = vcl::ScreenRefusal(); !refusal.isEmpty()) endSaying_(refusal);
-    return true;
+    vcl::OpenedDisplay opened = vcl::OpenDisplay(argc, argv);
+    qt_ = std::move(opened.application);
+    if (!opened.refusal.isEmpty()) return vcl::Ending::Refusal(opened.refusal);
+    if (const QString refusal = vcl::ScreenRefusal(); !refusal.isEmpty())
+        end_(vcl::Ending::Refusal(refusal));
+    return std::nullopt;
+}
+
+// Ending early, the program shows no window: the launcher's busy cursor is told so.
+void TApplication::end_(vcl::Ending ending) {
+    vcl::windowsystem::EndStartupNotice();
+    ending_ = std::move(ending);
 }
 
 TApplication::~TApplication() {
     deleteForms_();
+    qt_.reset();
     if (Application == this) Application = nullptr;
 }
 
@@ -81,27 +107,24 @@ void TApplication::adopt_(TForm *form) {
 }
 
 void TApplication::Run() {
-    if (!mainForm_) return;
-    if (vcl::WindowScale() > 1) refuseScaleTooLarge_();
+    if (!mainForm_ || ending_) return;
+    if (auto refusal = scaleTooLarge_()) {
+        end_(*refusal);
+        return;
+    }
     mainForm_->show();
     QApplication::exec();
 }
 
 // Every form is built, so the smallest size of each is known before any is shown.
-void TApplication::refuseScaleTooLarge_() {
+std::optional<vcl::Ending> TApplication::scaleTooLarge_() const {
+    if (vcl::WindowScale() <= 1) return std::nullopt;
     QList<QSize> smallest;
     for (const TForm *form : forms_)
         smallest << form->minimumSizeHint().expandedTo(form->minimumSize());
-    if (const QString refusal = vcl::ScaleTooLargeFor(smallest); !refusal.isEmpty())
-        endSaying_(refusal);
-}
-
-// Ends the program before any window is shown, torn down as at a normal end.
-void TApplication::endSaying_(const QString &line) {
-    vcl::SayLine(line);
-    deleteForms_();
-    qt_.reset();
-    std::exit(1);
+    const QString refusal = vcl::ScaleTooLargeFor(smallest);
+    if (refusal.isEmpty()) return std::nullopt;
+    return vcl::Ending::Refusal(refusal);
 }
 
 void TApplication::deleteForms_() {

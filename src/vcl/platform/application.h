@@ -7,10 +7,12 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "forms/forms.h"
 #include "platform/commandline.h"
+#include "platform/ending.h"
 
 class QApplication;
 
@@ -22,9 +24,14 @@ class TApplication : public QObject {
     // left alone (the tests' way).
     TApplication(int &argc, char **argv);
     // The same for the program: it answers --help and --version, tells the desktop who it is,
-    // and ends with exit code 2 on any other argument.
+    // and refuses any other argument.
     TApplication(int &argc, char **argv, const vcl::ProgramIdentity &identity);
     ~TApplication() override;
+
+    // Why the program ends without playing, once that is known: as it starts, or when Run finds
+    // the screen too small for its forms. The program block says it (vcl::Say) and ends with
+    // its status; until then nothing of the game is built or shown.
+    const std::optional<vcl::Ending> &Ending() const { return ending_; }
 
     // Sets up what every window shares: the look of the controls and the Japanese window font.
     void Initialize();
@@ -43,15 +50,16 @@ class TApplication : public QObject {
     TForm *MainForm() const { return mainForm_; }
 
   private:
-    bool start_(int &argc, char **argv);
+    std::optional<vcl::Ending> start_(int &argc, char **argv, const char *command);
+    void end_(vcl::Ending ending);
     void adopt_(TForm *form);
-    void refuseScaleTooLarge_();
+    std::optional<vcl::Ending> scaleTooLarge_() const;
     void deleteForms_();
-    [[noreturn]] void endSaying_(const QString &line);
 
     std::unique_ptr<QApplication> qt_;
     std::vector<TForm *> forms_;
     TForm *mainForm_ = nullptr;
+    std::optional<vcl::Ending> ending_;
 };
 
 extern TApplication *Application;

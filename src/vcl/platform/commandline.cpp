@@ -7,14 +7,14 @@
 #include <QGuiApplication>
 #include <QStringList>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace vcl {
 
 namespace {
 
-const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+// --help-all, which Qt's own parser offers to list Qt's options too, answers as --help does: the
+// help names Qt's options and says where they are described.
+const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help"),
+                                                QStringLiteral("help-all")});
 const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
 
 // Single-dash words are options of their own, as Qt's are (-platform, -reverse): "-reverse"
@@ -26,19 +26,36 @@ bool parse(QCommandLineParser &parser, const QStringList &arguments) {
     return parser.parse(arguments);
 }
 
+QString text(const char *utf8) { return QString::fromUtf8(utf8); }
+
+// As GNU's coding standards have it: usage, options, and where to report bugs.
 QString helpText(const ProgramIdentity &identity) {
     return QStringLiteral(
                "Usage: %1 [--help | --version] [Qt's options]\n"
                "%2, a %3.\n"
                "Started without options, it opens the game's window.\n"
                "\n"
-               "  -h, --help     show this help and exit\n"
+               "  -h, --help     show this help and exit (also --help-all)\n"
                "  -v, --version  show the version and exit\n"
                "\n"
                "Qt's standard options, such as -platform, -display and -style, are taken as Qt\n"
-               "takes them. The rules and the keys are in the manual page %1(6).\n")
-        .arg(QString::fromUtf8(identity.command), QString::fromUtf8(identity.name),
-             QString::fromUtf8(identity.summary));
+               "takes them. The rules and the keys are in the manual page %1(6).\n"
+               "\n"
+               "Report bugs to: <%4>\n"
+               "%2 home page: <%5>\n")
+        .arg(text(identity.command), text(identity.name), text(identity.summary),
+             text(identity.bugTracker), text(identity.homepage));
+}
+
+QString versionText(const ProgramIdentity &identity) {
+    return QStringLiteral(
+               "%1 (%2) %3\n"
+               "Copyright (C) %4\n"
+               "License %5: <https://spdx.org/licenses/%5.html>.\n"
+               "This is free software: you are free to change and redistribute it.\n"
+               "There is NO WARRANTY, to the extent permitted by law.\n")
+        .arg(text(identity.command), text(identity.name), text(identity.version),
+             text(identity.copyright), text(identity.licence));
 }
 
 // The option as it was written: the parser keeps only its name.
@@ -63,33 +80,27 @@ QString refusal(const QCommandLineParser &parser, const QStringList &arguments) 
 }  // namespace
 
 void DeclareIdentity(const ProgramIdentity &identity) {
-    QCoreApplication::setApplicationVersion(QString::fromUtf8(identity.version));
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(identity.desktopId));
+    QCoreApplication::setApplicationVersion(text(identity.version));
+    QGuiApplication::setDesktopFileName(text(identity.desktopId));
 }
 
-void AnswerHelpOrVersion(int argc, char **argv, const ProgramIdentity &identity) {
+std::optional<Ending> HelpOrVersion(int argc, char **argv, const ProgramIdentity &identity) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     parse(parser, arguments);
-    QString answer;
-    if (parser.isSet(helpOption))
-        answer = helpText(identity);
-    else if (parser.isSet(versionOption))
-        answer = QStringLiteral("%1 %2\n").arg(QString::fromUtf8(identity.command),
-                                               QString::fromUtf8(identity.version));
-    if (answer.isEmpty()) return;
-    std::fputs(qUtf8Printable(answer), stdout);
-    std::exit(std::fflush(stdout) == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+    if (parser.isSet(helpOption)) return Ending::Answer(helpText(identity));
+    if (parser.isSet(versionOption)) return Ending::Answer(versionText(identity));
+    return std::nullopt;
 }
 
-bool RefuseArgumentsLeft(const ProgramIdentity &identity) {
+std::optional<Ending> ArgumentsLeft(const ProgramIdentity &identity) {
     const QStringList arguments = QCoreApplication::arguments();
     QCommandLineParser parser;
-    if (parse(parser, arguments) && parser.positionalArguments().isEmpty()) return false;
-    std::fprintf(stderr, "%s: %s; '%s --help' lists the options\n", identity.command,
-                 qUtf8Printable(refusal(parser, arguments)), identity.command);
-    return true;
+    if (parse(parser, arguments) && parser.positionalArguments().isEmpty()) return std::nullopt;
+    return Ending::Refusal(QStringLiteral("%1; '%2 --help' lists the options")
+                               .arg(refusal(parser, arguments), text(identity.command)),
+                           kExitUsage);
 }
 
 }  // namespace vcl

@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-
-#include "platform/display.h"
+#include "platform/saying.h"
 
 namespace vcl {
 
@@ -21,11 +19,6 @@ const char *const kScreenFactors = "QT_SCREEN_SCALE_FACTORS";
 const char *const kFontDpi = "QT_FONT_DPI";
 // The switches Qt reads as whole numbers: scaling by the screen's DPI, and by its physical one.
 const char *const kSwitches[] = {"QT_ENABLE_HIGHDPI_SCALING", "QT_USE_PHYSICAL_DPI"};
-
-[[noreturn]] void refuse(const QString &line) {
-    SayLine(line);
-    std::exit(1);
-}
 
 // A value as the line shows it: on one line, and short however long the value is.
 QString shown(const QString &text) {
@@ -57,20 +50,21 @@ QString playedAtOne(const QString &what, const QString &text, const char *variab
         .arg(what, shown(text), QLatin1String(variable));
 }
 
-void checkGlobalFactor() {
+QString checkGlobalFactor() {
     const QString text = qEnvironmentVariable(kGlobalFactor);
-    if (text.isEmpty()) return;
+    if (text.isEmpty()) return {};
     double factor = 0;
     if (!isFactor(text, factor))
-        refuse(notAFactor(QStringLiteral("scale factor"), text, kGlobalFactor));
-    if (factor >= 1) return;
+        return notAFactor(QStringLiteral("scale factor"), text, kGlobalFactor);
+    if (factor >= 1) return {};
     SayLine(playedAtOne(QStringLiteral("scale factor"), text, kGlobalFactor));
     qputenv(kGlobalFactor, "1");
+    return {};
 }
 
 // A list of "1.5" or "name=1.5", separated by ";"; the first factor below 1 is said, and every
 // one is made 1. Empty entries, as a trailing ";" leaves, are nothing.
-void checkScreenFactors() {
+QString checkScreenFactors() {
     const QString what = QStringLiteral("screen scale factor");
     QStringList entries = qEnvironmentVariable(kScreenFactors).split(QLatin1Char(';'));
     QString lowered;
@@ -79,31 +73,34 @@ void checkScreenFactors() {
         const qsizetype equals = entry.lastIndexOf(QLatin1Char('='));
         const QString text = entry.mid(equals + 1);
         double factor = 0;
-        if (!isFactor(text, factor)) refuse(notAFactor(what, text, kScreenFactors));
+        if (!isFactor(text, factor)) return notAFactor(what, text, kScreenFactors);
         if (factor >= 1) continue;
         if (lowered.isEmpty()) lowered = text;
         entry = entry.left(equals + 1) + QLatin1Char('1');
     }
-    if (lowered.isEmpty()) return;
+    if (lowered.isEmpty()) return {};
     SayLine(playedAtOne(what, lowered, kScreenFactors));
     qputenv(kScreenFactors, entries.join(QLatin1Char(';')).toLocal8Bit());
+    return {};
 }
 
 // Read as Qt reads them: whole numbers in C's notation (so "0x90" is 144).
-void checkWholeNumbers() {
+QString checkWholeNumbers() {
     bool ok = false;
     if (!qEnvironmentVariableIsEmpty(kFontDpi) &&
         (qEnvironmentVariableIntValue(kFontDpi, &ok) <= 0 || !ok))
-        refuse(QStringLiteral("the font DPI '%1' (%2) is not a whole number above 0; unset it or "
-                              "give one such as 144")
-                   .arg(shown(qEnvironmentVariable(kFontDpi)), QLatin1String(kFontDpi)));
+        return QStringLiteral(
+                   "the font DPI '%1' (%2) is not a whole number above 0; unset it or "
+                   "give one such as 144")
+            .arg(shown(qEnvironmentVariable(kFontDpi)), QLatin1String(kFontDpi));
     for (const char *name : kSwitches) {
         if (qEnvironmentVariableIsEmpty(name)) continue;
         qEnvironmentVariableIntValue(name, &ok);
         if (!ok)
-            refuse(QStringLiteral("'%1' (%2) is not a whole number; unset it or give 0 or 1")
-                       .arg(shown(qEnvironmentVariable(name)), QLatin1String(name)));
+            return QStringLiteral("'%1' (%2) is not a whole number; unset it or give 0 or 1")
+                .arg(shown(qEnvironmentVariable(name)), QLatin1String(name));
     }
+    return {};
 }
 
 // What set the screen's factor: the scale variables given, or else the desktop's own setting.
@@ -131,10 +128,10 @@ QString factorLine(double factor, const QString &verdict) {
 
 }  // namespace
 
-void CheckScaleVariables() {
-    checkGlobalFactor();
-    checkScreenFactors();
-    checkWholeNumbers();
+QString CheckScaleVariables() {
+    for (QString (*check)() : {checkGlobalFactor, checkScreenFactors, checkWholeNumbers})
+        if (QString refusal = check(); !refusal.isEmpty()) return refusal;
+    return {};
 }
 
 double WindowScale() {

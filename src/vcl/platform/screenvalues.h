@@ -3,8 +3,8 @@
 //
 // The values the desktop hands the game for its size and colours: the scale factors and DPI in
 // Qt's variables, the factor the screen ends up with, and the screen's colour depth. Each gets
-// one answer: the game plays at a scale the screen can show, or the program says in one line why
-// not and ends with exit code 1.
+// one answer: the game plays at a scale the screen can show, or a refusal, the one line that says
+// why not, with which the program ends.
 #pragma once
 
 #include <QList>
@@ -14,10 +14,10 @@
 namespace vcl {
 
 // Before Qt starts. A scale variable whose value is not of its kind (a factor that is not a
-// number above 0, a DPI or a switch that is not a whole number) ends the program with one line
-// naming it. Qt 6.4 leaves windows blank or cut off at a scale below 1, so a factor below 1 is
-// played at 1, said in one line.
-void CheckScaleVariables();
+// number above 0, a DPI or a switch that is not a whole number) is refused: the line that names
+// it, or else an empty string. Qt 6.4 leaves windows blank or cut off at a scale below 1, so a
+// factor below 1 is played at 1, said in one line at once.
+QString CheckScaleVariables();
 
 // The factor the windows grow by on the primary screen: its pixel ratio and, where Qt leaves the
 // DPI to the widgets (QT_ENABLE_HIGHDPI_SCALING=0), the style's metrics that grow with the

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 //
-// What the rooms that ask the X server themselves share: the connection, replies freed as xcb
-// wants, atoms by name and windows' properties. Include only where ZOLVENDA_HAVE_XCB is set.
+// What asking the X server itself takes: Qt's connection to it, replies freed as xcb
+// wants, atoms by name and windows' properties. Included by unixdesktop.cpp alone.
 #pragma once
 
 #include <QtGui/qguiapplication_platform.h>

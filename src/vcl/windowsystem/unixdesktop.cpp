@@ -1,0 +1,421 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
+// The window system on X11 and Wayland desktops.
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <QtMath>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "windowsystem/windowsystem.h"
+#include "windowsystem/xcbreply.h"
+
+namespace vcl::windowsystem {
+
+namespace {
+
+using xcb::AtomNamed;
+using xcb::Owned;
+using xcb::RootWindow;
+using xcb::Values32;
+
+const char *const kPlatformVariable = "QT_QPA_PLATFORM";
+// Qt starts on it whatever the session: the sign that it could start on no other.
+const QLatin1String kFallback("minimal");
+
+// What ChoosePlatform learnt: the platforms asked for, and the X display named on the command
+// line, which Qt takes before DISPLAY.
+QStringList tried;
+QString displayArgument;
+bool fallbackAdded = false;
+
+// ---- Choosing the platform
+
+// The value of a "-name value" option, taken off the command line.
+QString takeOption(int &argc, char **argv, const char *name) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], name) != 0) continue;
+        const QString value = QString::fromLocal8Bit(argv[i + 1]);
+        std::copy(argv + i + 2, argv + argc + 1, argv + i);  // argv[argc] is the null pointer
+        argc -= 2;
+        return value;
+    }
+    return {};
+}
+
+QString optionValue(int argc, char **argv, const char *name) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0) return QString::fromLocal8Bit(argv[i + 1]);
+    return {};
+}
+
+// A Wayland compositor places every window itself: the main window could not open at its place
+// nor the About box centre itself on the screen. Where the session also offers an X display
+// (XWayland), the game is an X11 client and keeps both; Wayland stays the fallback. Where the
+// session offers no X display, Qt's own choice: Wayland first on a Wayland session other than
+// GNOME's.
+QString platformsWhereUnnamed() {
+    if (!qEnvironmentVariableIsEmpty("DISPLAY")) return QStringLiteral("xcb;wayland");
+    const QString desktops =
+        (qEnvironmentVariable("XDG_CURRENT_DESKTOP") + qEnvironmentVariable("XDG_SESSION_DESKTOP"))
+            .toLower();
+    const bool wayland = qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") &&
+                         !desktops.contains(QLatin1String("gnome"));
+    return wayland ? QStringLiteral("wayland;xcb") : QStringLiteral("xcb");
+}
+
+QStringList platformNames(const QString &list) {
+    QStringList names;
+    for (const QString &entry : list.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        names << entry.section(QLatin1Char(':'), 0, 0);
+    return names;
+}
+
+// ---- Saying which display could not be opened
+
+// A value as the line shows it: on one line, and short however long it is.
+QString shown(const QString &text) {
+    constexpr qsizetype kLongest = 40;
+    QString line = text.left(kLongest);
+    for (QChar &c : line)
+        if (!c.isPrint()) c = QLatin1Char('?');
+    return text.size() > kLongest ? line + QLatin1String("...") : line;
+}
+
+bool isX11(const QString &platform) { return platform == QLatin1String("xcb"); }
+bool isWayland(const QString &platform) { return platform.startsWith(QLatin1String("wayland")); }
+
+// The display the platform was to open, or empty where none was named.
+QString displayNamed(const QString &platform) {
+    if (isX11(platform))
+        return displayArgument.isEmpty() ? qEnvironmentVariable("DISPLAY") : displayArgument;
+    if (isWayland(platform)) return qEnvironmentVariable("WAYLAND_DISPLAY");
+    return {};
+}
+
+QString namedDisplay(const QString &platform) {
+    return isX11(platform)
+               ? QStringLiteral("the display '%1'").arg(shown(displayNamed(platform)))
+               : QStringLiteral("the Wayland display '%1'").arg(shown(displayNamed(platform)));
+}
+
+QString unnamedDisplay(const QString &platform) {
+    if (isX11(platform)) return QStringLiteral("an X display (DISPLAY is not set)");
+    if (isWayland(platform))
+        return QStringLiteral("a Wayland display (WAYLAND_DISPLAY is not set)");
+    return QStringLiteral("Qt's platform '%1'").arg(shown(platform));
+}
+
+// Whether something answers where the platform was to find its display: then it was Qt's
+// platform that could not start there, not the display that was missing.
+bool displayAnswers(const QString &platform) {
+    const QString display = displayNamed(platform);
+    if (display.isEmpty()) return false;
+    if (isX11(platform)) {
+        xcb_connection_t *connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+        const bool answers = xcb_connection_has_error(connection) == 0;
+        xcb_disconnect(connection);
+        return answers;
+    }
+    if (isWayland(platform)) {
+        const QString socket =
+            display.startsWith(QLatin1Char('/'))
+                ? display
+                : qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + display;
+        return !QFileInfo(socket).isDir() && QFileInfo::exists(socket);
+    }
+    return false;
+}
+
+// What Qt said, on the one line: each message shown short, in the order said.
+QString qtWords(const QStringList &said) {
+    constexpr qsizetype kLongest = 160;
+    QStringList words;
+    for (const QString &message : said) {
+        QString line = message.simplified().left(kLongest);
+        for (QChar &c : line)
+            if (!c.isPrint()) c = QLatin1Char('?');
+        words << line;
+    }
+    return words.join(QLatin1String(" / "));
+}
+
+// ---- Frames
+
+// The first four numbers of a CARDINAL property of the window.
+std::optional<std::array<uint32_t, 4>> fourCardinals(xcb_connection_t *connection,
+                                                     xcb_window_t window, xcb_atom_t atom) {
+    if (atom == XCB_ATOM_NONE) return std::nullopt;
+    const std::vector<uint32_t> values = Values32(connection, window, atom, XCB_ATOM_CARDINAL, 4);
+    if (values.size() != 4) return std::nullopt;
+    return std::array<uint32_t, 4>{values[0], values[1], values[2], values[3]};
+}
+
+QSize rootSize(xcb_connection_t *connection) {
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    return {screen->width_in_pixels, screen->height_in_pixels};
+}
+
+// The window manager's _NET_FRAME_EXTENTS, in the X server's pixels. Sides that cannot be a
+// frame's (wider than the screen: as a signed number, negative) make no frame at all.
+std::optional<QMargins> frameExtents(xcb_connection_t *connection, xcb_window_t window) {
+    static const xcb_atom_t atom = AtomNamed(connection, "_NET_FRAME_EXTENTS");
+    const auto sides = fourCardinals(connection, window, atom);
+    if (!sides) return std::nullopt;
+    const auto [left, right, top, bottom] = *sides;
+    const QSize screen = rootSize(connection);
+    if (uint64_t(left) + right > uint64_t(screen.width()) ||
+        uint64_t(top) + bottom > uint64_t(screen.height()))
+        return QMargins();
+    return QMargins(int(left), int(top), int(right), int(bottom));
+}
+
+bool staticGravity(xcb_connection_t *connection, xcb_window_t window) {
+    constexpr uint32_t kGravityGiven = 1u << 9, kStaticGravity = 10;
+    constexpr uint32_t kFields = 18;  // of WM_SIZE_HINTS
+    constexpr std::size_t kGravityField = 17;
+    const std::vector<uint32_t> hints =
+        Values32(connection, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, kFields);
+    if (hints.size() != kFields) return false;
+    return (hints[0] & kGravityGiven) && hints[kGravityField] == kStaticGravity;
+}
+
+// The screen's work area in the X server's pixels: Qt's, in its own pixels, is rounded to whole
+// ones, which at a fractional factor (1280 / 3) may reach a pixel past the screen.
+QRect nativeWorkArea(xcb_connection_t *connection, const QWidget *window) {
+    const QScreen *screen = window->screen();
+    const qreal scale = window->devicePixelRatioF();
+    const QRect logical = screen ? screen->geometry() : QRect();
+    const QRect onScreen(QPoint(qRound(logical.x() * scale), qRound(logical.y() * scale)),
+                         QSize(qFloor(logical.width() * scale), qFloor(logical.height() * scale)));
+    static const xcb_atom_t atom = AtomNamed(connection, "_NET_WORKAREA");
+    const auto area = fourCardinals(connection, RootWindow(connection), atom);
+    if (!area) return onScreen;
+    const auto [x, y, width, height] = *area;
+    const QRect workArea{
+        int(std::min<uint32_t>(x, INT32_MAX)), int(std::min<uint32_t>(y, INT32_MAX)),
+        int(std::min<uint32_t>(width, INT32_MAX)), int(std::min<uint32_t>(height, INT32_MAX))};
+    return onScreen.isEmpty() ? workArea : workArea & onScreen;
+}
+
+std::optional<QPoint> insideOnScreen(xcb_connection_t *connection, xcb_window_t window) {
+    Owned<xcb_translate_coordinates_reply_t> reply(
+        xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, window, RootWindow(connection), 0, 0),
+            nullptr),
+        &std::free);
+    if (!reply) return std::nullopt;
+    return QPoint(reply->dst_x, reply->dst_y);
+}
+
+// ---- The dialog box's frame
+
+void setProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
+                 xcb_atom_t type, const std::vector<uint32_t> &values) {
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, name, type, 32,
+                        uint32_t(values.size()), values.data());
+}
+
+// Out of the task bar and the pager, like a dialog box owned by its main window: Qt has no word
+// for it on X11. Said before the window is mapped, where Qt adds its own states (modal) to those
+// it finds.
+void skipTaskBar(xcb_connection_t *connection, xcb_window_t window) {
+    const xcb_atom_t state = AtomNamed(connection, "_NET_WM_STATE");
+    std::vector<uint32_t> states = Values32(connection, window, state, XCB_ATOM_ATOM, 64);
+    for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t skip = AtomNamed(connection, name);
+        if (std::find(states.begin(), states.end(), skip) == states.end()) states.push_back(skip);
+    }
+    setProperty(connection, window, state, XCB_ATOM_ATOM, states);
+}
+
+// A title and a border, nothing else: Qt adds the system menu (the icon's place in the title
+// bar) and resize handles to the close box it was asked for. The functions (move, close) stay
+// Qt's.
+void titleAndBorderOnly(xcb_connection_t *connection, xcb_window_t window) {
+    constexpr uint32_t kDecorationsGiven = 1u << 1, kBorder = 1u << 1, kTitle = 1u << 3;
+    const xcb_atom_t motif = AtomNamed(connection, "_MOTIF_WM_HINTS");
+    std::vector<uint32_t> hints = Values32(connection, window, motif, motif, 64);
+    hints.resize(5, 0);  // flags, functions, decorations, input mode, status
+    hints[0] |= kDecorationsGiven;
+    hints[2] = kBorder | kTitle;
+    setProperty(connection, window, motif, motif, hints);
+}
+
+// The name the window manager gives itself, on the window it names in _NET_SUPPORTING_WM_CHECK.
+std::string windowManagerName(xcb_connection_t *connection) {
+    const std::vector<uint32_t> check =
+        Values32(connection, RootWindow(connection),
+                 AtomNamed(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 64);
+    if (check.empty()) return {};
+    return xcb::Text8(connection, check[0], AtomNamed(connection, "_NET_WM_NAME"),
+                      AtomNamed(connection, "UTF8_STRING"), 64);
+}
+
+// No icon at all, which most window managers leave out of the title bar (Qt would lend the box
+// the program's); an empty one is drawn by some (icewm) as a black square. Openbox instead puts
+// the owner's icon where a window has none, and leaves an empty one empty: there it gets one,
+// 16 pixels of nothing a side.
+void noIcon(xcb_connection_t *connection, xcb_window_t window) {
+    const xcb_atom_t icon = AtomNamed(connection, "_NET_WM_ICON");
+    if (windowManagerName(connection) != "Openbox") {
+        xcb_delete_property(connection, window, icon);
+        return;
+    }
+    constexpr uint32_t kSide = 16;
+    std::vector<uint32_t> empty(2 + kSide * kSide, 0);  // width, height, transparent pixels
+    empty[0] = empty[1] = kSide;
+    setProperty(connection, window, icon, XCB_ATOM_CARDINAL, empty);
+}
+
+// ---- The start-up notice
+
+QByteArray startupId;
+
+// The notice's messages go to the root window in pieces of 20 bytes, the first of one kind and
+// the rest of another, the last holding the closing NUL.
+void sendStartupMessage(xcb_connection_t *connection, const QByteArray &message) {
+    const xcb_window_t root = RootWindow(connection);
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 8;
+    event.window = root;
+    event.type = AtomNamed(connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = AtomNamed(connection, "_NET_STARTUP_INFO");
+    const qsizetype length = message.size() + 1;
+    for (qsizetype sent = 0; sent < length; sent += 20) {
+        std::memset(event.data.data8, 0, sizeof event.data.data8);
+        std::memcpy(event.data.data8, message.constData() + sent,
+                    std::min<qsizetype>(20, length - sent));
+        xcb_send_event(connection, false, root, XCB_EVENT_MASK_PROPERTY_CHANGE,
+                       reinterpret_cast<const char *>(&event));
+        event.type = more;
+    }
+}
+
+}  // namespace
+
+// ---- Starting
+
+void ChoosePlatform(int &argc, char **argv) {
+    displayArgument = optionValue(argc, argv, "-display");
+    // Qt takes -platform before QT_QPA_PLATFORM; taken off, it is one list with the fallback.
+    QString chosen = takeOption(argc, argv, "-platform");
+    if (chosen.isEmpty()) chosen = qEnvironmentVariable(kPlatformVariable);
+    if (chosen.isEmpty()) chosen = platformsWhereUnnamed();
+    tried = platformNames(chosen);
+    fallbackAdded = !tried.contains(kFallback);
+    if (fallbackAdded) chosen += QLatin1Char(';') + kFallback;
+    qputenv(kPlatformVariable, chosen.toLocal8Bit());
+}
+
+QString NoDisplayLine(const QStringList &qtSaid) {
+    if (!fallbackAdded || QGuiApplication::platformName() != kFallback) return {};
+    QStringList displays;
+    for (const QString &platform : tried)
+        if (!displayNamed(platform).isEmpty()) displays << namedDisplay(platform);
+    if (displays.isEmpty())
+        displays << (tried.isEmpty() ? QStringLiteral("a display") : unnamedDisplay(tried.first()));
+    const auto answering = std::find_if(tried.cbegin(), tried.cend(), displayAnswers);
+    if (answering != tried.cend())
+        return QStringLiteral("Qt's platform '%1' could not start on %2: %3")
+            .arg(shown(*answering), namedDisplay(*answering), qtWords(qtSaid));
+    return QStringLiteral("cannot open %1; start the game from a desktop session")
+        .arg(displays.join(QLatin1String(" nor ")));
+}
+
+bool DisplayLost() {
+    xcb_connection_t *connection = xcb::Connection();
+    return connection && xcb_connection_has_error(connection);
+}
+
+// Qt takes the notice's id from the environment as it starts, and forgets it there.
+void LearnStartupNotice() {
+    if (startupId.isEmpty()) startupId = qgetenv("DESKTOP_STARTUP_ID");
+}
+
+void EndStartupNotice() {
+    if (startupId.isEmpty()) return;
+    const QByteArray message = "remove: ID=" + startupId;
+    startupId.clear();
+    if (xcb_connection_t *connection = xcb::Connection()) {
+        sendStartupMessage(connection, message);
+        xcb_flush(connection);
+        return;
+    }
+    const QString display =
+        displayArgument.isEmpty() ? qEnvironmentVariable("DISPLAY") : displayArgument;
+    if (display.isEmpty()) return;
+    xcb_connection_t *connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    if (!xcb_connection_has_error(connection)) {
+        sendStartupMessage(connection, message);
+        xcb_flush(connection);
+    }
+    xcb_disconnect(connection);
+}
+
+// ---- Frames
+
+bool TellsFrames() { return xcb::Connection() != nullptr; }
+
+std::optional<DesktopFrame> ManagedFrame(const QWidget *widget) {
+    QWindow *window = widget->windowHandle();
+    xcb_connection_t *connection = xcb::Connection();
+    if (!connection || !window || !window->handle()) return std::nullopt;
+    const auto id = xcb_window_t(window->winId());
+    const std::optional<QMargins> margins = frameExtents(connection, id);
+    const std::optional<QPoint> inside = insideOnScreen(connection, id);
+    if (!margins || !inside) return std::nullopt;
+    // The X server counts in device pixels, the window in its own.
+    const qreal scale = window->devicePixelRatio();
+    const QMargins frame(qRound(margins->left() / scale), qRound(margins->top() / scale),
+                         qRound(margins->right() / scale), qRound(margins->bottom() / scale));
+    const QPoint insideAt(qRound(inside->x() / scale), qRound(inside->y() / scale));
+    return DesktopFrame{frame, insideAt - QPoint(frame.left(), frame.top())};
+}
+
+std::optional<FrameInPixels> ManagedFrameInPixels(const QWidget *widget) {
+    QWindow *window = widget->windowHandle();
+    xcb_connection_t *connection = xcb::Connection();
+    if (!window || !window->handle() || !connection) return std::nullopt;
+    const auto id = xcb_window_t(window->winId());
+    const std::optional<QMargins> margins = frameExtents(connection, id);
+    if (!margins) return std::nullopt;
+    return FrameInPixels{*margins, nativeWorkArea(connection, widget),
+                         staticGravity(connection, id)};
+}
+
+void PlaceInPixels(QWidget *widget, const QPoint &at, const QSize &inside) {
+    xcb_connection_t *connection = xcb::Connection();
+    if (!connection || !widget->windowHandle()) return;
+    const uint32_t values[] = {uint32_t(at.x()), uint32_t(at.y()), uint32_t(inside.width()),
+                               uint32_t(inside.height())};
+    xcb_configure_window(connection, xcb_window_t(widget->winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(connection);
+}
+
+void FrameAsDialog(QWidget *dialog) {
+    xcb_connection_t *connection = xcb::Connection();
+    if (!connection) return;
+    const auto window = xcb_window_t(dialog->winId());
+    skipTaskBar(connection, window);
+    titleAndBorderOnly(connection, window);
+    noIcon(connection, window);
+    xcb_flush(connection);
+}
+
+}  // namespace vcl::windowsystem

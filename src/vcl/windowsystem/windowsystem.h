@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
+//
+// What the layer asks of the window system beyond Qt, in one place: on X11 and Wayland desktops
+// (unixdesktop.cpp) the choice of Qt's platform, the display a start could not open, the window
+// manager's word on frames and the launcher's start-up notice; elsewhere (plaindesktop.cpp,
+// Windows) Qt's own platform does all of it, and these do nothing.
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+namespace vcl::windowsystem {
+
+// ---- Starting
+
+// Before Qt starts. The platforms Qt is to try, in order: the one the player names (-platform,
+// which is taken off the command line, or QT_QPA_PLATFORM) as given, or else X11 before Wayland
+// where the session offers both; Qt's minimal platform last, so that a start without a display
+// comes back to the program rather than ending in Qt's abort. Reads -display, which Qt takes.
+void ChoosePlatform(int &argc, char **argv);
+
+// Once Qt has started: where it started none of the platforms tried, the line that says which
+// display could not be opened, with `qtSaid` (what Qt said meanwhile) where the display itself
+// answered; empty where Qt started on one.
+QString NoDisplayLine(const QStringList &qtSaid);
+
+// Qt's connection to its display has broken.
+bool DisplayLost();
+
+// The launcher's start-up notice (its busy cursor) is completed, for a program that ends before
+// it shows a window; Qt completes it when the first window is shown. Call first at start-up, to
+// learn the notice, and again at such an end.
+void LearnStartupNotice();
+void EndStartupNotice();
+
+// ---- Frames
+
+struct DesktopFrame {
+    QMargins margins;  // how thick the frame is on each side
+    QPoint topLeft;    // where its outer top-left corner is on the screen
+};
+
+// Whether the window manager's own word on frames is there to be read (X11); elsewhere Qt's
+// report is what there is.
+bool TellsFrames();
+// The frame the window manager gives the top-level `window`, as it tells it, or nothing while it
+// has not told it.
+std::optional<DesktopFrame> ManagedFrame(const QWidget *window);
+
+// The frame and the screen's work area in the screen's own pixels, where the window system
+// places windows in them: Qt's geometry in the window's pixels can only come near a place at a
+// fractional scale. Nothing where it does not, or the window is not framed yet.
+struct FrameInPixels {
+    QMargins margins;
+    QRect workArea;
+    bool placedByInside;  // a move places the inside, not the frame (static gravity)
+};
+std::optional<FrameInPixels> ManagedFrameInPixels(const QWidget *window);
+// Moves and sizes the window in the screen's pixels: `at` as FrameInPixels says it is placed.
+void PlaceInPixels(QWidget *window, const QPoint &at, const QSize &inside);
+
+// Asks the window manager for a dialog box's frame as the game's desktop draws it, before each
+// showing: a title and a close box, no icon, no button of its own in the task bar.
+void FrameAsDialog(QWidget *dialog);
+
+}  // namespace vcl::windowsystem
