@@ -104,7 +104,7 @@ for page in man6/zolvenda.6 ja/man6/zolvenda.6; do
     man_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -l "$prefix/share/man/$page" 2>&1 >/dev/null |
         { [ "$page" = man6/zolvenda.6 ] && cat || grep -v -E "warning \[.*\]: (cannot adjust|can't break) line" || true; })
     [ -z "$man_warnings" ] || fail "the manual page $page has warnings: $man_warnings"
-    text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/$page" 2>/dev/null | col -b)
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/$page" 2>/dev/null | col -bx)
     for shown in ファイル ゲームレベル ４桁 ７桁 終了 ヘルプ バージョン情報 スタート 戻る 'GO!!' \
         '降参！！' '閉じる(C)' ＨＩＴ blow '正解!!' '残念!!' --help --version; do
         grep -q -F -- "$shown" <<<"$text" || fail "the manual page $page does not name $shown"
