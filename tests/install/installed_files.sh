@@ -132,6 +132,40 @@ for language in English:how-to-play.md Japanese:how-to-play.ja.md; do
     diff -u <(echo "$part") <(guide_text "$guide") ||
         fail "${language#*:} differs from the README's section (- README, + guide)"
 done
+# The guide is for players: no file of the sources named, lines a terminal shows whole (100
+# columns, a Japanese character taking two), and both languages tell of the same controls, keys
+# and marks.
+guides=("$prefix/share/doc/zolvenda/how-to-play.md" "$prefix/share/doc/zolvenda/how-to-play.ja.md")
+python3 - "${guides[@]}" <<'GUIDE' || fail "the player's guide is not the same for players in both languages"
+import re, sys, unicodedata
+english, japanese = (open(path, encoding="utf-8").read() for path in sys.argv[1:])
+ok = True
+for name, text in (("how-to-play.md", english), ("how-to-play.ja.md", japanese)):
+    for number, line in enumerate(text.splitlines(), 1):
+        columns = sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line)
+        if columns > 100:
+            print(f"FAIL: {name}:{number} is {columns} columns wide")
+            ok = False
+    for path in re.findall(r"\b(?:src|tests|cmake|resources|tools)/\S*|\S+\.(?:cpp|h|ui)\b", text):
+        print(f"FAIL: {name} names the source file {path}")
+        ok = False
+# What the one guide names the other names too: English words, and their Japanese.
+PAIRS = [("F10", "F10"), ("Alt", "Alt"), ("Tab", "Tab"), ("Shift+Tab", "Shift+Tab"),
+         ("Enter", "Enter"), ("Space", "Space"), ("Escape", "Escape"), ("Down", "下矢印"),
+         ("Left and Right", "左右の矢印"), ("ファイル", "ファイル"), ("ゲームレベル", "ゲームレベル"),
+         ("スタート", "スタート"), ("GO!!", "GO!!"), ("戻る", "戻る"), ("降参！！", "降参！！"),
+         ("正解!!", "正解!!"), ("残念!!", "残念!!"), ("終了", "終了"), ("Count : 1", "Count : 1"),
+         ("default frame", "既定の枠"), ("dotted focus rectangle", "点線の枠"),
+         ("check mark", "チェックの印"), ("screen readers", "スクリーンリーダー"),
+         ("fifteen buttons", "15 個の"), ("history", "履歴")]
+for word, japanese_word in PAIRS:
+    if (word in english) != (japanese_word in japanese):
+        print(f"FAIL: the English guide {'names' if word in english else 'does not name'} "
+              f"{word!r}, the Japanese one {'names' if japanese_word in japanese else 'does not name'} "
+              f"{japanese_word!r}")
+        ok = False
+sys.exit(0 if ok else 1)
+GUIDE
 cmp -s "$source_dir/LICENSE" "$prefix/share/doc/zolvenda/LICENSE" || fail "the installed LICENSE is not the project's"
 
 # The catalogue a software centre reads: its icons must be ours, byte for byte in their pixels.
