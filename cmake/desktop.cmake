@@ -99,7 +99,7 @@ if(UNIX AND NOT APPLE)
         set(${prefix}_HEIGHT ${height} PARENT_SCOPE)
     endfunction()
     zolvenda_png_size(${PROJECT_SOURCE_DIR}/docs/screenshot-game.png ZOLVENDA_GAME_SHOT)
-    zolvenda_png_size(${PROJECT_SOURCE_DIR}/docs/screenshot-about.png ZOLVENDA_ABOUT_SHOT)
+    zolvenda_png_size(${PROJECT_SOURCE_DIR}/docs/screenshot-won.png ZOLVENDA_WON_SHOT)
 
     set(desktop_entry ${PROJECT_BINARY_DIR}/resources/${ZOLVENDA_APP_ID}.desktop)
     set(metainfo ${PROJECT_BINARY_DIR}/resources/${ZOLVENDA_APP_ID}.metainfo.xml)

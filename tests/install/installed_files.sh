@@ -67,6 +67,40 @@ shots=$(grep -o '<image [^>]*>[^<]*</image>' "$metainfo" | sed 's/<[^>]*>//g')
 while read -r shot; do
     [[ $shot == https://*/raw/v$version/docs/*.png ]] || fail "screenshot $shot is not the tag v$version's"
 done <<<"$shots"
+# A shopper sees the game played: a game in progress and a won one, pictures the source holds.
+while read -r shot; do
+    [ -f "$2/docs/${shot##*/}" ] || fail "the screenshot ${shot##*/} is not in docs/"
+done <<<"$shots"
+grep -q 'screenshot-won.png' <<<"$shots" || fail "the metainfo shows no won game"
+# In English and in Japanese: the window's language said, the description and every caption
+# translated, and the release notes about what a player gets, not about packaging.
+python3 - "$metainfo" <<'METAINFO' || fail "the metainfo does not speak to both languages"
+import sys
+import xml.etree.ElementTree as ET
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+root = ET.parse(sys.argv[1]).getroot()
+ok = True
+def check(condition, what):
+    global ok
+    if not condition:
+        print("FAIL:", what)
+        ok = False
+languages = [lang.text for lang in root.findall("languages/lang")]
+check(languages == ["ja"], f"the window's languages are given as {languages}, not ja alone")
+paragraphs = root.findall("description/p")
+english = [p for p in paragraphs if LANG not in p.attrib]
+japanese = [p for p in paragraphs if p.get(LANG) == "ja"]
+check(english and len(japanese) == len(english),
+      f"{len(english)} paragraphs of description, {len(japanese)} of them in Japanese")
+for shot in root.findall("screenshots/screenshot"):
+    check([c.get(LANG) for c in shot.findall("caption")] == [None, "ja"],
+          "a screenshot's caption is not in English and in Japanese")
+notes = " ".join(ET.tostring(d, encoding="unicode", method="text")
+                 for d in root.findall("releases/release/description"))
+for word in ("Debian", "package", "/usr", "icon"):
+    check(word not in notes, f"the release notes speak of {word!r}: {notes.split()}")
+sys.exit(0 if ok else 1)
+METAINFO
 for type in homepage bugtracker help contact vcs-browser; do
     grep -q "<url type=\"$type\">https://[^<]*</url>" "$metainfo" || fail "the metainfo has no $type URL"
 done
