@@ -20,6 +20,7 @@ expected=$(
     for size in 16 22 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x$size/apps/$id.png"; done
     echo "share/icons/hicolor/scalable/apps/$id.svg"
     echo share/doc/zolvenda/LICENSE
+    echo share/doc/zolvenda/NEWS
     echo share/doc/zolvenda/how-to-play.md
     echo share/doc/zolvenda/how-to-play.ja.md
     echo share/man/man6/zolvenda.6
@@ -201,6 +202,9 @@ for word, japanese_word in PAIRS:
 sys.exit(0 if ok else 1)
 GUIDE
 cmp -s "$source_dir/LICENSE" "$prefix/share/doc/zolvenda/LICENSE" || fail "the installed LICENSE is not the project's"
+cmp -s "$source_dir/NEWS" "$prefix/share/doc/zolvenda/NEWS" || fail "the installed NEWS is not the project's"
+# NEWS tells of this version.
+grep -q -E "^$(sed 's/\./\\./g' <<<"$version") \(" "$source_dir/NEWS" || fail "NEWS tells nothing of version $version"
 
 # The catalogue a software centre reads: its icons must be ours, byte for byte in their pixels.
 catalogue=$(mktemp -d)
