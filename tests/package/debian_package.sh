@@ -47,7 +47,7 @@ expected=$(
     echo ./usr/share/doc/zolvenda/copyright
     echo ./usr/share/doc/zolvenda/how-to-play.ja.md
     echo ./usr/share/doc/zolvenda/how-to-play.md
-    echo ./usr/share/doc/zolvenda/NEWS
+    echo ./usr/share/doc/zolvenda/NEWS.gz
     for size in 16 22 24 32 48 64 128 256; do echo "./usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done
     echo "./usr/share/icons/hicolor/scalable/apps/$id.svg"
     echo ./usr/share/man/ja/man6/zolvenda.6.gz
