@@ -99,7 +99,7 @@ if(UNIX AND NOT APPLE)
         set(${prefix}_HEIGHT ${height} PARENT_SCOPE)
     endfunction()
     zolvenda_png_size(${PROJECT_SOURCE_DIR}/docs/screenshot-game.png ZOLVENDA_GAME_SHOT)
-    zolvenda_png_size(${PROJECT_SOURCE_DIR}/docs/screenshot-about.png ZOLVENDA_ABOUT_SHOT)
+    zolvenda_png_size(${PROJECT_SOURCE_DIR}/docs/screenshot-won.png ZOLVENDA_WON_SHOT)
 
     set(desktop_entry ${PROJECT_BINARY_DIR}/resources/${ZOLVENDA_APP_ID}.desktop)
     set(metainfo ${PROJECT_BINARY_DIR}/resources/${ZOLVENDA_APP_ID}.metainfo.xml)
@@ -119,10 +119,10 @@ if(UNIX AND NOT APPLE)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
     endforeach()
     install(FILES ${ZOLVENDA_SVG} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-    # The player's guide; the Debian package's copyright file carries the licence, so the
+    # The player's guide and what changed for players; the Debian package's copyright file carries the licence, so the
     # package leaves it out.
     include(cmake/guide.cmake)
-    install(FILES ${ZOLVENDA_GUIDE} ${ZOLVENDA_GUIDE_JA} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    install(FILES ${ZOLVENDA_GUIDE} ${ZOLVENDA_GUIDE_JA} NEWS DESTINATION ${CMAKE_INSTALL_DOCDIR})
     option(ZOLVENDA_INSTALL_LICENSE "Install the licence beside the player's guide" ON)
     if(ZOLVENDA_INSTALL_LICENSE)
         install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})

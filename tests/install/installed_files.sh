@@ -20,6 +20,7 @@ expected=$(
     for size in 16 22 24 32 48 64 128 256; do echo "share/icons/hicolor/${size}x$size/apps/$id.png"; done
     echo "share/icons/hicolor/scalable/apps/$id.svg"
     echo share/doc/zolvenda/LICENSE
+    echo share/doc/zolvenda/NEWS
     echo share/doc/zolvenda/how-to-play.md
     echo share/doc/zolvenda/how-to-play.ja.md
     echo share/man/man6/zolvenda.6
@@ -67,6 +68,40 @@ shots=$(grep -o '<image [^>]*>[^<]*</image>' "$metainfo" | sed 's/<[^>]*>//g')
 while read -r shot; do
     [[ $shot == https://*/raw/v$version/docs/*.png ]] || fail "screenshot $shot is not the tag v$version's"
 done <<<"$shots"
+# A shopper sees the game played: a game in progress and a won one, pictures the source holds.
+while read -r shot; do
+    [ -f "$2/docs/${shot##*/}" ] || fail "the screenshot ${shot##*/} is not in docs/"
+done <<<"$shots"
+grep -q 'screenshot-won.png' <<<"$shots" || fail "the metainfo shows no won game"
+# In English and in Japanese: the window's language said, the description and every caption
+# translated, and the release notes about what a player gets, not about packaging.
+python3 - "$metainfo" <<'METAINFO' || fail "the metainfo does not speak to both languages"
+import sys
+import xml.etree.ElementTree as ET
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+root = ET.parse(sys.argv[1]).getroot()
+ok = True
+def check(condition, what):
+    global ok
+    if not condition:
+        print("FAIL:", what)
+        ok = False
+languages = [lang.text for lang in root.findall("languages/lang")]
+check(languages == ["ja"], f"the window's languages are given as {languages}, not ja alone")
+paragraphs = root.findall("description/p")
+english = [p for p in paragraphs if LANG not in p.attrib]
+japanese = [p for p in paragraphs if p.get(LANG) == "ja"]
+check(english and len(japanese) == len(english),
+      f"{len(english)} paragraphs of description, {len(japanese)} of them in Japanese")
+for shot in root.findall("screenshots/screenshot"):
+    check([c.get(LANG) for c in shot.findall("caption")] == [None, "ja"],
+          "a screenshot's caption is not in English and in Japanese")
+notes = " ".join(ET.tostring(d, encoding="unicode", method="text")
+                 for d in root.findall("releases/release/description"))
+for word in ("Debian", "package", "/usr", "icon"):
+    check(word not in notes, f"the release notes speak of {word!r}: {notes.split()}")
+sys.exit(0 if ok else 1)
+METAINFO
 for type in homepage bugtracker help contact vcs-browser; do
     grep -q "<url type=\"$type\">https://[^<]*</url>" "$metainfo" || fail "the metainfo has no $type URL"
 done
@@ -104,7 +139,7 @@ for page in man6/zolvenda.6 ja/man6/zolvenda.6; do
     man_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -l "$prefix/share/man/$page" 2>&1 >/dev/null |
         { [ "$page" = man6/zolvenda.6 ] && cat || grep -v -E "warning \[.*\]: (cannot adjust|can't break) line" || true; })
     [ -z "$man_warnings" ] || fail "the manual page $page has warnings: $man_warnings"
-    text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/$page" 2>/dev/null | col -b)
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/$page" 2>/dev/null | col -bx)
     for shown in ファイル ゲームレベル ４桁 ７桁 終了 ヘルプ バージョン情報 スタート 戻る 'GO!!' \
         '降参！！' '閉じる(C)' ＨＩＴ blow '正解!!' '残念!!' --help --version; do
         grep -q -F -- "$shown" <<<"$text" || fail "the manual page $page does not name $shown"
@@ -132,7 +167,44 @@ for language in English:how-to-play.md Japanese:how-to-play.ja.md; do
     diff -u <(echo "$part") <(guide_text "$guide") ||
         fail "${language#*:} differs from the README's section (- README, + guide)"
 done
+# The guide is for players: no file of the sources named, lines a terminal shows whole (100
+# columns, a Japanese character taking two), and both languages tell of the same controls, keys
+# and marks.
+guides=("$prefix/share/doc/zolvenda/how-to-play.md" "$prefix/share/doc/zolvenda/how-to-play.ja.md")
+python3 - "${guides[@]}" <<'GUIDE' || fail "the player's guide is not the same for players in both languages"
+import re, sys, unicodedata
+english, japanese = (open(path, encoding="utf-8").read() for path in sys.argv[1:])
+ok = True
+for name, text in (("how-to-play.md", english), ("how-to-play.ja.md", japanese)):
+    for number, line in enumerate(text.splitlines(), 1):
+        columns = sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line)
+        if columns > 100:
+            print(f"FAIL: {name}:{number} is {columns} columns wide")
+            ok = False
+    for path in re.findall(r"\b(?:src|tests|cmake|resources|tools)/\S*|\S+\.(?:cpp|h|ui)\b", text):
+        print(f"FAIL: {name} names the source file {path}")
+        ok = False
+# What the one guide names the other names too: English words, and their Japanese.
+PAIRS = [("F10", "F10"), ("Alt", "Alt"), ("Tab", "Tab"), ("Shift+Tab", "Shift+Tab"),
+         ("Enter", "Enter"), ("Space", "Space"), ("Escape", "Escape"), ("Down", "下矢印"),
+         ("Left and Right", "左右の矢印"), ("ファイル", "ファイル"), ("ゲームレベル", "ゲームレベル"),
+         ("スタート", "スタート"), ("GO!!", "GO!!"), ("戻る", "戻る"), ("降参！！", "降参！！"),
+         ("正解!!", "正解!!"), ("残念!!", "残念!!"), ("終了", "終了"), ("Count : 1", "Count : 1"),
+         ("default frame", "既定の枠"), ("dotted focus rectangle", "点線の枠"),
+         ("check mark", "チェックの印"), ("screen readers", "スクリーンリーダー"),
+         ("fifteen buttons", "15 個の"), ("history", "履歴")]
+for word, japanese_word in PAIRS:
+    if (word in english) != (japanese_word in japanese):
+        print(f"FAIL: the English guide {'names' if word in english else 'does not name'} "
+              f"{word!r}, the Japanese one {'names' if japanese_word in japanese else 'does not name'} "
+              f"{japanese_word!r}")
+        ok = False
+sys.exit(0 if ok else 1)
+GUIDE
 cmp -s "$source_dir/LICENSE" "$prefix/share/doc/zolvenda/LICENSE" || fail "the installed LICENSE is not the project's"
+cmp -s "$source_dir/NEWS" "$prefix/share/doc/zolvenda/NEWS" || fail "the installed NEWS is not the project's"
+# NEWS tells of this version.
+grep -q -E "^$(sed 's/\./\\./g' <<<"$version") \(" "$source_dir/NEWS" || fail "NEWS tells nothing of version $version"
 
 # The catalogue a software centre reads: its icons must be ours, byte for byte in their pixels.
 catalogue=$(mktemp -d)

@@ -32,7 +32,14 @@ if [ "$installed_before" != installed ]; then
 fi
 
 summary=$(cat "$out/results/summary" 2>/dev/null)
-if [ "$code" != 0 ] || ! grep -q -E '^play +PASS' <<<"$summary"; then
+# Every test of debian/tests/control, each passed.
+passed() {
+    local test
+    for test in $(sed -n 's/^Tests: *//p' "$packages/a/zolvenda-src/debian/tests/control"); do
+        grep -q -E "^$test +PASS" <<<"$summary" || return 1
+    done
+}
+if [ "$code" != 0 ] || ! passed; then
     tail -n 60 "$out/log"
     echo "FAIL: autopkgtest ended with exit code $code; its summary: $summary"
     exit 1

@@ -3,10 +3,10 @@
 # SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 #
 # The package build.sh made is this version's, with dependencies read off the binary and no
-# font package (the program carries its own font), and holds exactly the game's files, the
-# program in /usr/games; unpacked into a scratch root, its program opens its window under a real
-# X server and closes with exit code 0, and the desktop entry names the window class it really
-# has.
+# font package (the program carries its own font; the copyright file names the font it is cut
+# from), and holds exactly the game's files, the program in /usr/games; unpacked into a scratch
+# root, its program opens its window under a real X server and closes with exit code 0, and the
+# desktop entry names the window class it really has.
 # usage: debian_package.sh PACKAGES_DIR SOURCE_DIR VERSION APP_ID
 set -euo pipefail
 packages=$1 source=$2 version=$3 id=$4
@@ -34,6 +34,12 @@ recommends=", $(field Recommends),"
 [[ $recommends == *" fonts-japanese-gothic"[,\ ]* ]] ||
     fail "Recommends names no Japanese font: $(field Recommends)"
 
+# The window font in the program is cut from fonts-horai-umefont: the installed copyright file
+# names it, with its licence.
+copyright=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/zolvenda/copyright)
+grep -q -F 'fonts-horai-umefont' <<<"$copyright" && grep -q '^License: UmeFont$' <<<"$copyright" ||
+    fail "the copyright file does not record the window font cut from fonts-horai-umefont"
+
 expected=$(
     echo ./usr/games/zolvenda
     echo "./usr/share/applications/$id.desktop"
@@ -41,6 +47,7 @@ expected=$(
     echo ./usr/share/doc/zolvenda/copyright
     echo ./usr/share/doc/zolvenda/how-to-play.ja.md
     echo ./usr/share/doc/zolvenda/how-to-play.md
+    echo ./usr/share/doc/zolvenda/NEWS.gz
     for size in 16 22 24 32 48 64 128 256; do echo "./usr/share/icons/hicolor/${size}x$size/apps/$id.png"; done
     echo "./usr/share/icons/hicolor/scalable/apps/$id.svg"
     echo ./usr/share/man/ja/man6/zolvenda.6.gz

@@ -6,8 +6,9 @@
 # debian/changelog and debian/copyright, the LICENSE file, and the main window's title with its
 # full-width version.
 # usage: identity.sh SOURCE_DIR NAME VERSION RELEASE_DATE HOMEPAGE MAINTAINER COPYRIGHT SUMMARY
+#        LICENSE
 set -euo pipefail
-source=$1 name=$2 version=$3 date=$4 homepage=$5 maintainer=$6 copyright=$7 summary=$8
+source=$1 name=$2 version=$3 date=$4 homepage=$5 maintainer=$6 copyright=$7 summary=$8 licence=$9
 status=0
 # expect WHAT ACTUAL EXPECTED
 expect() {
@@ -34,6 +35,10 @@ expect "debian/copyright Upstream-Name" "$(field copyright Upstream-Name)" "$nam
 expect "debian/copyright Upstream-Contact" "$(field copyright Upstream-Contact)" "$maintainer"
 expect "debian/copyright Source" "$(field copyright Source)" "$homepage"
 expect "debian/copyright's first Copyright" "$(field copyright Copyright)" "$copyright"
+# DEP-5 names some licences otherwise than SPDX does: MIT is Expat there.
+case $licence in MIT) dep5_licence=Expat ;; *) dep5_licence=$licence ;; esac
+expect "debian/copyright's licence of Files: *" \
+    "$(sed -n '/^Files: \*$/,/^$/s/^License: *//p' "$source/debian/copyright")" "$dep5_licence"
 expect "LICENSE's copyright line" "$(sed -n 's/^Copyright (c) //p' "$source/LICENSE")" "$copyright"
 
 # The title spells the version in full-width digits and stops: ＤＸ　Ｖｅｒ １．２

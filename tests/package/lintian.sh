@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 #
-# lintian on the source and binary packages of build.sh's first build: no error and no warning.
-# Its informational, pedantic and experimental remarks are shown too (there are none today).
+# lintian on the source and binary packages of build.sh's first build, at every level: no error,
+# no warning, and no informational, pedantic or experimental remark either. An override hides
+# nothing: lintian shows the tags it overrides, and those count too.
 # usage: lintian.sh OUT_DIR
 set -euo pipefail
 out=$1
@@ -13,7 +14,8 @@ changes=$(ls "$out"/a/*.changes)
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
 # What lintian finds goes to stdout; stderr is for its own trouble (and a note about root).
-report=$(lintian --info --display-info --pedantic --display-experimental --fail-on none \
+report=$(lintian --info --display-info --pedantic --display-experimental --show-overrides \
+    --fail-on none \
     "$changes" 2>"$errors") || {
     cat "$errors"
     echo "FAIL: lintian could not check $changes"
@@ -22,8 +24,8 @@ report=$(lintian --info --display-info --pedantic --display-experimental --fail-
 if [ -n "$report" ]; then
     echo "$report"
 fi
-if grep -q '^[EW]: ' <<<"$report"; then
-    echo "FAIL: lintian reports errors or warnings"
+if grep -q '^[EWIPXO]: ' <<<"$report"; then
+    echo "FAIL: lintian has remarks on $(basename "$changes")"
     exit 1
 fi
-[ -n "$report" ] || echo "lintian: no remarks on $(basename "$changes")"
+echo "lintian: no remarks on $(basename "$changes")"
