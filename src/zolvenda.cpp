@@ -4,6 +4,8 @@
 // The program block: build the two windows, run until the main window closes. Where the program
 // is not to play (a question on the command line, no display, a value it cannot play with), the
 // application object says why, and nothing is built.
+#include <cstdlib>
+
 #include "about.h"
 #include "identity.h"
 #include "main.h"
@@ -12,6 +14,10 @@
 
 int main(int argc, char *argv[]) {
     TApplication application(argc, argv, kIdentity);
+    // Qt ends the program itself the moment its display is gone, destroying its libraries'
+    // static objects under the live windows (what they held is then lost, never freed): the
+    // game keeps nothing to save, so it ends at once instead, Qt's line said.
+    QObject::connect(&application, &TApplication::DisplayLost, [] { std::_Exit(1); });
     if (!Application->Ending()) {
         Application->Initialize();
         Application->CreateForm(Form1);

@@ -117,9 +117,15 @@ another_server() {
 status_case() {
     case $1 in
     help) run -- --help ;;
+    help-all) run -- --help-all ;;
     version) run -- --version ;;
     closed) play QT_SCALE_FACTOR= 1 ;;
     no-display) run DISPLAY="$nowhere" -- ;;
+    no-display-option)
+        run DISPLAY="$own_display" -- -display "$nowhere"
+        grep -q -F "cannot open the display '$nowhere'" "$err" ||
+            fail "-display $nowhere is not the display named: $(head -c 300 "$err")"
+        ;;
     refused-value) run QT_FONT_DPI=abc -- ;;
     unknown-option) run_here --no-such-option ;;
     argument) run_here game.txt ;;
@@ -154,8 +160,10 @@ while IFS='|' read -r status english_words japanese_words case; do
 done <<'EOF'
 0|main window was closed|メインウィンドウが閉じられた|closed
 0|--help|--help|help
+0|--help-all|--help-all|help-all
 0|--version|--version|version
 1|no display could be opened|ディスプレイを開けない|no-display
+1|no display could be opened|ディスプレイを開けない|no-display-option
 1|display was lost|ディスプレイが失われた|lost
 1|value of the environment was refused|環境変数の値を断った|refused-value
 1|colour depth is below 15 bits|15 ビットより少ない色深度|depth-8

@@ -70,6 +70,7 @@ std::optional<vcl::Ending> TApplication::start_(int &argc, char **argv, const ch
     vcl::OpenedDisplay opened = vcl::OpenDisplay(argc, argv);
     qt_ = std::move(opened.application);
     if (!opened.refusal.isEmpty()) return vcl::Ending::Refusal(opened.refusal);
+    vcl::WatchDisplay([] { emit Application->DisplayLost(); });
     if (const QString refusal = vcl::ScreenRefusal(); !refusal.isEmpty())
         end_(vcl::Ending::Refusal(refusal));
     return std::nullopt;

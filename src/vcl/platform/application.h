@@ -49,6 +49,11 @@ class TApplication : public QObject {
     void Terminate();
     TForm *MainForm() const { return mainForm_; }
 
+  signals:
+    // Qt has lost its display and is about to end the program itself, as it does, with its
+    // libraries torn down under the live windows; the program may end at once instead.
+    void DisplayLost();
+
   private:
     std::optional<vcl::Ending> start_(int &argc, char **argv, const char *command);
     void end_(vcl::Ending ending);

@@ -46,6 +46,19 @@ QStringList heldTexts() {
     return texts;
 }
 
+void (*displayLost)() = nullptr;
+QString lastSaid;
+
+void passOnOnce(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    {
+        const std::lock_guard<std::mutex> lock(heldLock);
+        if (text == lastSaid) return;
+        lastSaid = text;
+    }
+    passOn(type, context, text);
+    if (displayLost && windowsystem::DisplayLost()) displayLost();
+}
+
 }  // namespace
 
 OpenedDisplay OpenDisplay(int &argc, char **argv) {
@@ -60,6 +73,11 @@ OpenedDisplay OpenDisplay(int &argc, char **argv) {
     else
         held.clear();
     return opened;
+}
+
+void WatchDisplay(void (*lost)()) {
+    displayLost = lost;
+    qInstallMessageHandler(passOnOnce);
 }
 
 }  // namespace vcl

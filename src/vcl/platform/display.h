@@ -23,4 +23,9 @@ struct OpenedDisplay {
 // otherwise part of the refusal where it tells more than the display's name.
 OpenedDisplay OpenDisplay(int &argc, char **argv);
 
+// From now on, what Qt says is passed on, a line said twice in a row once; and `lost` is called
+// the moment Qt says anything with its display gone, which is the moment before Qt ends the
+// program itself.
+void WatchDisplay(void (*lost)());
+
 }  // namespace vcl

@@ -360,7 +360,8 @@ void EndStartupNotice() {
     xcb_connection_t *connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
     if (!xcb_connection_has_error(connection)) {
         sendStartupMessage(connection, message);
-        xcb_flush(connection);
+        // A round trip: the server has sent the messages on before the connection closes.
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     }
     xcb_disconnect(connection);
 }

@@ -32,9 +32,10 @@ inline xcb_atom_t AtomNamed(xcb_connection_t *connection, const char *name) {
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// Qt's connection to the X server, or none on another platform.
+// Qt's connection to the X server, or none before Qt starts or on another platform.
 inline xcb_connection_t *Connection() {
     // The offscreen platform may offer the X11 interface too, for its GLX, without a connection.
+    if (!qGuiApp) return nullptr;
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
