@@ -3,20 +3,21 @@
 #include "main.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "about.h"
 
-int guessDigits[7];
-int answerDigits[7];
-int digitPool[10];
+int guessDigits[kPositions];
+int answerDigits[kPositions];
+int digitPool[kDigits];
 bool playing;
 int inputPos;
 int tryNo;
 int hitCount;
 int blowCount;
 int digitCount;
-String guessTexts[7];
-String answerTexts[7];
+String guessTexts[kPositions];
+String answerTexts[kPositions];
 
 TForm1 *Form1 = nullptr;
 
@@ -33,7 +34,12 @@ const String kOutOfLevel = QStringLiteral("×");
 const String kLevelTexts[] = {QStringLiteral("４桁"), QStringLiteral("５桁"),
                               QStringLiteral("６桁"), QStringLiteral("７桁")};
 
-String joined(const String (&texts)[7]) {
+// The lap mark moves one character code on every kLapLength attempts, starting at the space.
+constexpr int kLapLength = 10;
+constexpr int kFirstLapMark = 32;
+constexpr int kCodes = 256;  // a single byte's
+
+String joined(const String (&texts)[kPositions]) {
     String line;
     for (const String &text : texts) line += text;
     return line;
@@ -66,33 +72,35 @@ void TForm1::L7Click(TObject *) { selectLevel_(7); }
 void TForm1::selectLevel_(int level) {
     if (!playing) {
         digitCount = level;
-        for (int position = 7; position > level; --position)
+        for (int position = kPositions; position > level; --position)
             guessPanel_(position)->Caption = kOutOfLevel;
         for (int position = 1; position <= level; ++position)
             guessPanel_(position)->Caption = String();
-        lblLevel->Caption = kLevelTexts[level - 4];
+        lblLevel->Caption = kLevelTexts[level - kLowestLevel];
     }
     markLevel_();
 }
 
 void TForm1::markLevel_() {
     TMenuItem *const items[] = {L4, L5, L6, L7};
-    for (int i = 0; i < 4; ++i) items[i]->setChecked(i + 4 == digitCount);
+    for (int i = 0; i < int(std::size(items)); ++i)
+        items[i]->setChecked(i + kLowestLevel == digitCount);
 }
 
 void TForm1::btnStartClick(TObject *) {
     if (playing) return;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < kPositions; ++i) {
         guessTexts[i] = String();
         answerTexts[i] = String();
     }
-    for (int i = 0; i < 9; ++i) digitPool[i] = i + 1;
-    digitPool[9] = 0;
+    // 1 to 9, then 0.
+    for (int i = 0; i < kDigits - 1; ++i) digitPool[i] = i + 1;
+    digitPool[kDigits - 1] = 0;
     Randomize();
     for (int i = 0; i < digitCount; ++i) {
         do {
-            const int r = Random(10);
-            const int c = r == 0 ? 9 : r - 1;
+            const int r = Random(kDigits);
+            const int c = r == 0 ? kDigits - 1 : r - 1;
             answerDigits[i] = digitPool[c];
             digitPool[c] = -1;
         } while (answerDigits[i] == -1);
@@ -105,7 +113,7 @@ void TForm1::btnStartClick(TObject *) {
     for (int i = 0; i < digitCount; ++i) answerTexts[i] = IntToStr(answerDigits[i]);
     pnlHit->Caption = String();
     pnlBlow->Caption = String();
-    for (int row = 1; row <= 10; ++row) historyRow_(row)->Caption = String();
+    for (int row = 1; row <= kHistoryRows; ++row) historyRow_(row)->Caption = String();
     for (int position = 1; position <= digitCount; ++position)
         guessPanel_(position)->Caption = String();
 }
@@ -127,8 +135,8 @@ void TForm1::enterDigit_(int digit) {
     if (!playing) return;
     for (int position = 1; position < inputPos; ++position)
         if (guessDigits[position - 1] == digit) return;
-    if (inputPos >= 5 && inputPos <= 7 && digitCount < inputPos) return;
-    if (inputPos >= 1 && inputPos <= 7) {
+    if (inputPos > kLowestLevel && inputPos <= kPositions && digitCount < inputPos) return;
+    if (inputPos >= 1 && inputPos <= kPositions) {
         guessPanel_(inputPos)->Caption = IntToStr(digit);
         guessDigits[inputPos - 1] = digit;
     }
@@ -165,13 +173,12 @@ void TForm1::btnGOClick(TObject *) {
         playing = false;
         return;
     }
-    // Every ten attempts the row's closing mark moves one character code on.
-    const String lapMark = CharToStr((32 + (tryNo - 1) / 10) % 256);
+    const String lapMark = CharToStr((kFirstLapMark + (tryNo - 1) / kLapLength) % kCodes);
     for (int position = 1; position <= digitCount; ++position)
         guessPanel_(position)->Caption = String();
     const String row = joined(guessTexts) + kScoreOpen + IntToStr(hitCount) + kScoreDash +
                        IntToStr(blowCount) + kScoreClose + lapMark;
-    historyRow_(tryNo % 10 == 0 ? 10 : tryNo % 10)->Caption = row;
+    historyRow_(tryNo % kHistoryRows == 0 ? kHistoryRows : tryNo % kHistoryRows)->Caption = row;
     ++tryNo;
     inputPos = 1;
     lblCount->Caption = kCountPrefix + IntToStr(tryNo);

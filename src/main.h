@@ -11,18 +11,25 @@
 
 #include "ui_main.h"
 
+// The game's fixed numbers: the positions a number has at the most (the highest level), the
+// lowest level, the decimal digits, and the rows of the history.
+inline constexpr int kPositions = 7;
+inline constexpr int kLowestLevel = 4;
+inline constexpr int kDigits = 10;
+inline constexpr int kHistoryRows = 10;
+
 // The game state, one of each for the whole run, zero-filled at start.
-extern int guessDigits[7];
-extern int answerDigits[7];
-extern int digitPool[10];
+extern int guessDigits[kPositions];
+extern int answerDigits[kPositions];
+extern int digitPool[kDigits];
 extern bool playing;
 extern int inputPos;
 extern int tryNo;
 extern int hitCount;
 extern int blowCount;
 extern int digitCount;
-extern String guessTexts[7];
-extern String answerTexts[7];
+extern String guessTexts[kPositions];
+extern String answerTexts[kPositions];
 
 // The controls and the bindings of their handlers come from main.ui, through uic. A menu item
 // calls its handler from its triggered(), which names no sender.

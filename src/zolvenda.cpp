@@ -17,12 +17,12 @@ int main(int argc, char *argv[]) {
     // Qt ends the program itself the moment its display is gone, destroying its libraries'
     // static objects under the live windows (what they held is then lost, never freed): the
     // game keeps nothing to save, so it ends at once instead, Qt's line said.
-    QObject::connect(&application, &TApplication::DisplayLost, [] { std::_Exit(1); });
-    if (!Application->Ending()) {
+    QObject::connect(&application, &TApplication::displayLost, [] { std::_Exit(1); });
+    if (!Application->ending()) {
         Application->Initialize();
         Application->CreateForm(Form1);
         Application->CreateForm(AboutBox);
         Application->Run();
     }
-    return Application->Ending() ? vcl::Say(*Application->Ending()) : 0;
+    return Application->ending() ? vcl::say(*Application->ending()) : 0;
 }

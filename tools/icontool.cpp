@@ -40,7 +40,7 @@ struct Entry {
 std::optional<Entry> loadEntry(const QString &entry, QString *error) {
     const qsizetype colon = entry.indexOf(QLatin1Char(':'));
     bool isNumber = false;
-    const int size = colon > 0 ? entry.left(colon).toInt(&isNumber) : 0;
+    const int size = colon > 0 ? QStringView(entry).left(colon).toInt(&isNumber) : 0;
     if (!isNumber || size < 1 || size > 256) {
         *error = QStringLiteral("expected SIZE:SOURCE with SIZE 1..256, got ") + entry;
         return std::nullopt;

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString kWindowFont = QStringLiteral("ＭＳ Ｐゴシック");
+constexpr char16_t kWindowFont[] = u"ＭＳ Ｐゴシック";
 
 // The game's own font, from the same resource and registered as the game registers it; the
 // menus, windows of their own, take the application's font, as the game's do.
@@ -23,8 +23,9 @@ void registerWindowFont() {
     const int id = QFontDatabase::addApplicationFontFromData(
         QByteArray::fromRawData(reinterpret_cast<const char *>(font.data()), font.size()));
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (!families.isEmpty()) QFont::insertSubstitution(kWindowFont, families.first());
-    QFont windowFont(kWindowFont);
+    if (!families.isEmpty())
+        QFont::insertSubstitution(QString::fromUtf16(kWindowFont), families.first());
+    QFont windowFont(QString::fromUtf16(kWindowFont));
     windowFont.setPixelSize(12);
     QApplication::setFont(windowFont);
 }

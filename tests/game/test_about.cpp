@@ -193,7 +193,7 @@ void AboutTest::controlSettings() {
     QVERIFY(AboutBox->Comments->wordWrap());
     QVERIFY(!AboutBox->Copyright->wordWrap());
     QVERIFY(AboutBox->OKButton->isDefault());
-    QCOMPARE(AboutBox->OKButton->modalResult(), 1);
+    QCOMPARE(AboutBox->OKButton->modalResult(), mrOk);
     QVERIFY(AboutBox->OKButton->focusPolicy() & Qt::TabFocus);
     // OK is the box's only tab stop.
     for (auto *widget : AboutBox->findChildren<QWidget *>())
@@ -217,14 +217,15 @@ void AboutTest::mainWindowLabelsKeepTheirSize() {
 void AboutTest::closing_data() {
     QTest::addColumn<std::function<void()>>("close");
     QTest::addColumn<int>("modalResult");
-    QTest::newRow("Enter") << std::function<void()>([] { pressKey(Qt::Key_Return); }) << 1;
+    QTest::newRow("Enter") << std::function<void()>([] { pressKey(Qt::Key_Return); }) << mrOk;
     QTest::newRow("keypad Enter") << std::function<void()>([] {
         pressKey(Qt::Key_Enter, Qt::KeypadModifier);
-    }) << 1;
-    QTest::newRow("click on OK") << std::function<void()>([] { click(AboutBox->OKButton); }) << 1;
-    QTest::newRow("Space on OK") << std::function<void()>([] { pressKey(Qt::Key_Space); }) << 1;
-    QTest::newRow("close box") << std::function<void()>([] { AboutBox->close(); }) << 2;
-    QTest::newRow("Close") << std::function<void()>([] { AboutBox->Close(); }) << 2;
+    }) << mrOk;
+    QTest::newRow("click on OK") << std::function<void()>([] { click(AboutBox->OKButton); })
+                                 << mrOk;
+    QTest::newRow("Space on OK") << std::function<void()>([] { pressKey(Qt::Key_Space); }) << mrOk;
+    QTest::newRow("close box") << std::function<void()>([] { AboutBox->close(); }) << mrCancel;
+    QTest::newRow("Close") << std::function<void()>([] { AboutBox->Close(); }) << mrCancel;
 }
 
 void AboutTest::closing() {
@@ -266,12 +267,12 @@ void AboutTest::keysThatDoNotClose() {
     bool stillShown = false;
     const int result = showModalAnd([&] {
         pressKey(key, modifiers);
-        QVERIFY(vcl::testing::InputSettled(AboutBox));
-        stillShown = AboutBox->isVisible() && AboutBox->modalResult() == 0;
+        QVERIFY(vcl::testing::inputSettled(AboutBox));
+        stillShown = AboutBox->isVisible() && AboutBox->modalResult() == mrNone;
         click(AboutBox->OKButton);
     });
     QVERIFY(stillShown);
-    QCOMPARE(result, 1);
+    QCOMPARE(result, mrOk);
 }
 
 void AboutTest::mainWindowIsLockedWhileShown() {
@@ -290,7 +291,7 @@ void AboutTest::mainWindowIsLockedWhileShown() {
         const QRect help = form.MainMenu1->actionGeometry(form.Help1->menuAction());
         QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           form.MainMenu1->mapTo(&form, help.center()));
-        QVERIFY(vcl::testing::InputSettled(&form));
+        QVERIFY(vcl::testing::inputSettled(&form));
         menuOpened = QApplication::activePopupWidget() != nullptr;
         if (menuOpened) QApplication::activePopupWidget()->close();
         QVERIFY(Form1->isVisible());
@@ -328,7 +329,7 @@ void AboutTest::neverLeftMinimised() {
         click(AboutBox->OKButton);
     });
     QVERIFY(cameBack);
-    QCOMPARE(result, 1);
+    QCOMPARE(result, mrOk);
     Form1->setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
     QVERIFY(Form1->isMinimized());
@@ -354,7 +355,7 @@ void AboutTest::sameBoxEveryShowing() {
         QCOMPARE(texts(), first);
     }
     // Each showing above was closed by the close box, the next by Enter: OK keeps the focus.
-    QCOMPARE(showModalAnd([] { pressKey(Qt::Key_Return); }), 1);
+    QCOMPARE(showModalAnd([] { pressKey(Qt::Key_Return); }), mrOk);
 }
 
 void AboutTest::firstShowingCentredLaterWhereLeft() {

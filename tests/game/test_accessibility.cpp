@@ -209,7 +209,7 @@ void AccessibilityTest::gameNewsIsAnnounced() {
     play(QStringLiteral("start"));
     if (!guess.isEmpty() || giveUp) {
         play(guess);
-        QVERIFY(vcl::testing::InputSettled(&form));
+        QVERIFY(vcl::testing::inputSettled(&form));
         notices.clear();
         play(giveUp ? QStringLiteral("kosan") : QStringLiteral("go"));
     }
@@ -238,11 +238,11 @@ void AccessibilityTest::sameNewsTwiceIsAnnouncedTwice() {
 
 void AccessibilityTest::nothingIsAnnouncedForDigitEntry() {
     play(QStringLiteral("start"));
-    QVERIFY(vcl::testing::InputSettled(&game_->form()));
+    QVERIFY(vcl::testing::inputSettled(&game_->form()));
     notices.clear();
     play(QStringLiteral("56"));
     play(QStringLiteral("back"));
-    QVERIFY(vcl::testing::InputSettled(&game_->form()));
+    QVERIFY(vcl::testing::inputSettled(&game_->form()));
     QCOMPARE(notices, QStringList());
 }
 

@@ -119,7 +119,7 @@ void KeyboardTest::focusCycles() {
     showActive(game);
     QStringList seen;
     for (int i = 0; i < visited.size(); ++i) {
-        vcl::testing::Type(key);
+        vcl::testing::type(key);
         seen << focusName();
     }
     visited.move(0, visited.size() - 1);
@@ -203,7 +203,7 @@ void KeyboardTest::keysPress() {
     PressLog log(game.form());
     Player(game.form()).play(steps.join(QLatin1Char(' ')));
     const QStringList pressedAtOnce = log.names;
-    QVERIFY(vcl::testing::InputSettled(&game.form()));
+    QVERIFY(vcl::testing::inputSettled(&game.form()));
     QCOMPARE(log.names, pressed);
     QCOMPARE(pressedAtOnce, pressed);
     QCOMPARE(focusName(), focus);
@@ -215,7 +215,7 @@ void KeyboardTest::enterAtStartUpChangesNothing() {
     GameFixture game;
     showActive(game);
     const QStringList before = DisplayCells(game.form());
-    vcl::testing::Type(QStringLiteral("Return"));
+    vcl::testing::type(QStringLiteral("Return"));
     QCOMPARE(DisplayCells(game.form()), before);
     QVERIFY(!playing);
 }
@@ -227,7 +227,7 @@ void KeyboardTest::closeKeyEndsAGameInProgress() {
     click(game.form().btn3);
     QVERIFY(playing);
     QSignalSpy ending(qApp, &QCoreApplication::aboutToQuit);
-    QTimer::singleShot(0, [] { vcl::testing::Type(QStringLiteral("Shift+C")); });
+    QTimer::singleShot(0, qApp, [] { vcl::testing::type(QStringLiteral("Shift+C")); });
     QTimer::singleShot(2000, qApp, &QCoreApplication::quit);  // only if the key failed
     QElapsedTimer clock;
     clock.start();
@@ -243,15 +243,15 @@ void KeyboardTest::closeKeyIsNotPressedFromTheAboutBox() {
     showActive(game);
     PressLog log(game.form());
     bool aboutStayedOpen = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &game.form(), [&] {
         QVERIFY(QTest::qWaitForWindowActive(AboutBox));
         for (const char *typed : {"C", "Shift+C", "Alt+C", "Esc"})
-            vcl::testing::Type(QLatin1String(typed));
-        QVERIFY(vcl::testing::InputSettled(AboutBox) && vcl::testing::InputSettled(Form1));
+            vcl::testing::type(QLatin1String(typed));
+        QVERIFY(vcl::testing::inputSettled(AboutBox) && vcl::testing::inputSettled(Form1));
         aboutStayedOpen = AboutBox->isVisible();
         // Enter presses the box's own OK, and no button of the main window.
-        vcl::testing::Type(QStringLiteral("Return"));
-        QVERIFY(vcl::testing::InputSettled(Form1));
+        vcl::testing::type(QStringLiteral("Return"));
+        QVERIFY(vcl::testing::inputSettled(Form1));
     });
     game.form().About1->trigger();
     QVERIFY(aboutStayedOpen);
@@ -274,7 +274,7 @@ void KeyboardTest::menuKeysOpenTheMenu() {
         QTest::keyPress(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
         QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
     } else {
-        vcl::testing::Type(key);
+        vcl::testing::type(key);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTRY_VERIFY(game.form().File1->isVisible());
@@ -305,7 +305,7 @@ void KeyboardTest::focusIsScrolledIntoView() {
     for (int i = 0; i < stops; ++i) {
         const QPoint before(area->horizontalScrollBar()->value(),
                             area->verticalScrollBar()->value());
-        vcl::testing::Type(key);
+        vcl::testing::type(key);
         QVERIFY2(inView(area, QApplication::focusWidget()), qPrintable(focusName()));
         scrolled += before != QPoint(area->horizontalScrollBar()->value(),
                                      area->verticalScrollBar()->value());

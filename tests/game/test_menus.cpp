@@ -226,7 +226,7 @@ void MenuTest::menuKeepsTheKeyboard() {
         const QStringList after = gameAndFocus(game.form());
         QVERIFY2(after == before, typed + ": now " + after.join(QLatin1Char(' ')).toUtf8());
     }
-    QVERIFY(vcl::testing::InputSettled(&game.form()));
+    QVERIFY(vcl::testing::inputSettled(&game.form()));
     QCOMPARE(log.names, QStringList{});
     type(QStringLiteral("C"));
     QCOMPARE(log.names, QStringList{QStringLiteral("BitBtn1")});
@@ -289,7 +289,7 @@ void MenuTest::keysTypedAsTheMenuClosedReachTheWindow() {
     PressLog log(game.form());
     const QKeyCombination typed = QKeySequence::fromString(key)[0];
     QTest::keyClick(game.form().File1, typed.key(), typed.keyboardModifiers());
-    QVERIFY(vcl::testing::InputSettled(&game.form()));
+    QVERIFY(vcl::testing::inputSettled(&game.form()));
     QCOMPARE(log.names, pressed);
 }
 
@@ -439,7 +439,7 @@ void MenuTest::menuKeyOpensNothingYet() {
         QVERIFY(shown(lit));
         QVERIFY(lit->activeAction());  // its first item lit, as a menu opened by keys shows it
     } else {
-        QVERIFY(vcl::testing::InputSettled(&game.form()));
+        QVERIFY(vcl::testing::inputSettled(&game.form()));
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
         QVERIFY(onTitle(lit));
     }

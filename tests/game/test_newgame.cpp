@@ -26,7 +26,7 @@ QStringList guessCaptions(const TForm1 &f) {
 // Everything the player sees, the whole game state and the draws the generator still holds.
 QStringList snapshot(const TForm1 &f) {
     return Snapshot(f)
-           << QStringLiteral("draws waiting=%1").arg(vcl::testing::ScriptedRandomLeft());
+           << QStringLiteral("draws waiting=%1").arg(vcl::testing::scriptedRandomLeft());
 }
 
 void chooseLevel(const TForm1 &f, int level) { LevelItem(f, level)->trigger(); }
@@ -35,7 +35,7 @@ void chooseLevel(const TForm1 &f, int level) { LevelItem(f, level)->trigger(); }
 void startWithAscendingNumber(TForm1 &f) {
     std::vector<int> draws;
     for (int digit = 1; digit <= digitCount; ++digit) draws.push_back(digit);
-    vcl::testing::ScriptRandom(draws);
+    vcl::testing::scriptRandom(draws);
     click(f.btnStart);
 }
 
@@ -113,12 +113,11 @@ void NewGameTest::levelAfterAGame() {
     QCOMPARE(LevelItem(f, level)->text(), kLevelTexts[level - 4]);
     // Nothing else moves: the lines that differ are exactly those of the level.
     const QStringList after = snapshot(f);
+    static const QRegularExpression levelLines(
+        QStringLiteral("^(pnl\\d|lblLevel|L\\d|digitCount)="));
     for (int i = 0; i < before.size(); ++i)
         if (before[i] != after[i])
-            QVERIFY2(QRegularExpression(QStringLiteral("^(pnl\\d|lblLevel|L\\d|digitCount)="))
-                         .match(after[i])
-                         .hasMatch(),
-                     qPrintable(after[i]));
+            QVERIFY2(levelLines.match(after[i]).hasMatch(), qPrintable(after[i]));
 }
 
 void NewGameTest::levelRefusedDuringAGame_data() { addLevelRows(); }
@@ -155,7 +154,7 @@ void NewGameTest::startResetsTheDisplay() {
     const int keptHits = hitCount, keptBlows = blowCount;
     const QList<bool> keptMarks = checkMarks(f);
 
-    vcl::testing::ScriptRandom({7, 0, 3, 5, 9, 1, 8});
+    vcl::testing::scriptRandom({7, 0, 3, 5, 9, 1, 8});
     click(f.btnStart);
 
     const QString noDigits[] = {{}, {}, {}, {}, {}, {}, {}};
@@ -189,7 +188,7 @@ void NewGameTest::startRefusedDuringAGame() {
     for (int digit : {5, 6, 7, 8}) click(DigitKey(f, digit));
     click(f.btnGO);
     click(f.btn9);
-    vcl::testing::ScriptRandom({9, 8, 7, 6});
+    vcl::testing::scriptRandom({9, 8, 7, 6});
     const QStringList before = snapshot(f);
     click(f.btnStart);
     QCOMPARE(snapshot(f), before);
@@ -222,9 +221,9 @@ void NewGameTest::drawFollowsTheGenerator() {
     game.show();
     TForm1 &f = game.form();
     chooseLevel(f, level);
-    vcl::testing::ScriptRandom(draws);
+    vcl::testing::scriptRandom(draws);
     click(f.btnStart);
-    QCOMPARE(vcl::testing::ScriptedRandomLeft(), left);
+    QCOMPARE(vcl::testing::scriptedRandomLeft(), left);
     for (int i = 0; i < level; ++i) QCOMPARE(answerDigits[i], number[i].digitValue());
     // The pool holds 1 … 9 then 0, each drawn digit taken out of it.
     for (int cell = 0; cell < 10; ++cell) {

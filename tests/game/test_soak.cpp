@@ -496,7 +496,7 @@ void Session::run() {
         const std::vector<Action> expected = candidates(e);
         const std::vector<int> draw = scriptDraw();
         perform(e);
-        vcl::testing::ScriptRandom({});
+        vcl::testing::scriptRandom({});
         if (!afterEvent(e, before, draw, expected) || QTest::currentTestFailed()) return;
         if (++eventNo_ % 64 == 0) QCoreApplication::processEvents();
     }
@@ -522,7 +522,7 @@ std::vector<int> Session::scriptDraw() {
     for (int i = 0; i < randomPart; ++i) draw.push_back(pick(10));
     std::shuffle(tail.begin(), tail.end(), rng_);
     draw.insert(draw.end(), tail.begin(), tail.end());
-    vcl::testing::ScriptRandom(draw);
+    vcl::testing::scriptRandom(draw);
     return draw;
 }
 

@@ -307,7 +307,7 @@ void WindowTest::formSettings() {
     GameFixture game;
     TForm1 &form = game.form();
     QCOMPARE(form.windowTitle(), kTitle);
-    QCOMPARE(vcl::testing::DesignedFrame(form), QRect(55, 50, 705, 542));
+    QCOMPARE(vcl::testing::designedFrame(form), QRect(55, 50, 705, 542));
     QCOMPARE(form.font().family(), kWindowFont);
     QCOMPARE(form.font().pixelSize(), 12);
     // Sizeable, with the desktop's usual title bar: nothing customised away.
@@ -342,7 +342,7 @@ void WindowTest::everyHandlerIsBound() {
         std::function<bool(TForm1 &)> reached;
     };
     const auto start = [](TForm1 &f) {
-        vcl::testing::ScriptRandom({1, 2, 3, 4});
+        vcl::testing::scriptRandom({1, 2, 3, 4});
         click(f.btnStart);
     };
     std::vector<Case> cases = {
@@ -400,9 +400,9 @@ void WindowTest::everyHandlerIsBound() {
     GameFixture game;
     game.show();
     bool aboutShown = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &game.form(), [&] {
         aboutShown = AboutBox->isVisible();
-        AboutBox->ModalResult = 1;
+        AboutBox->ModalResult = mrOk;
     });
     game.form().About1->trigger();
     QVERIFY(aboutShown);
@@ -426,14 +426,14 @@ void WindowTest::closingEndsTheEventLoop() {
     GameFixture game;
     TForm1 &form = game.form();
     bool closedByUs = false, timedOut = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &game.form(), [&] {
         if (midGame) click(form.btnStart);
         closedByUs = true;
         if (way == 0) form.Exit1->trigger();
         if (way == 1) click(form.BitBtn1);
         if (way == 2) form.close();
     });
-    QTimer::singleShot(5000, [&] {
+    QTimer::singleShot(5000, &game.form(), [&] {
         timedOut = true;
         QCoreApplication::quit();
     });
@@ -480,7 +480,7 @@ void WindowTest::frameFitsTheWorkArea_data() {
 void WindowTest::frameFitsTheWorkArea() {
     QFETCH(QRect, area);
     QFETCH(QRect, frame);
-    QCOMPARE(vcl::FitInside(QRect(55, 50, 705, 542), area), frame);
+    QCOMPARE(vcl::fitInside(QRect(55, 50, 705, 542), area), frame);
 }
 
 void WindowTest::appearanceAfterStartUp() {

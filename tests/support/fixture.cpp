@@ -119,7 +119,7 @@ void Player::take_(const QString &step) const {
         // Start draws one Random(10) per position, and the value r stands for the digit r.
         std::vector<int> draw;
         for (const QChar digit : hidden_) draw.push_back(digit.digitValue());
-        vcl::testing::ScriptRandom(draw);
+        vcl::testing::scriptRandom(draw);
         click(form_.btnStart);
     } else if (step == QLatin1String("go")) {
         click(form_.btnGO);
@@ -128,9 +128,9 @@ void Player::take_(const QString &step) const {
     } else if (step == QLatin1String("kosan")) {
         click(form_.btnKosan);
     } else if (step.startsWith(QLatin1String("click:"))) {
-        vcl::testing::Click(form_.findChild<QWidget *>(step.mid(6)));
+        vcl::testing::click(form_.findChild<QWidget *>(step.mid(6)));
     } else if (step.startsWith(QLatin1String("key:"))) {
-        vcl::testing::Type(step.mid(4));
+        vcl::testing::type(step.mid(4));
     } else if (step.size() == 2 && step[0] == QLatin1Char('L')) {
         LevelItem(form_, step[1].digitValue())->trigger();
     } else {
@@ -165,9 +165,9 @@ void ModalWatchdog::watch_(TForm *form) {
 }
 
 GameFixture::GameFixture() {
-    vcl::testing::QuietOffscreenPlatform();
+    vcl::testing::quietOffscreenPlatform();
     GameState::Zero();
-    vcl::testing::ScriptRandom({});
+    vcl::testing::scriptRandom({});
     static int argc = 1;
     static char name[] = "zolvenda";
     static char *argv[] = {name, nullptr};

@@ -11,27 +11,34 @@
 
 namespace {
 
-vcl::RandomGenerator generator;
-std::deque<int> script;
+vcl::RandomGenerator &generator() {
+    static vcl::RandomGenerator made;
+    return made;
+}
+
+std::deque<int> &script() {
+    static std::deque<int> draws;
+    return draws;
+}
 
 }  // namespace
 
-void Randomize() { generator.Reseed(); }
+void Randomize() { generator().reseed(); }
 
 int Random(int range) {
     if (range <= 0) return 0;
-    if (!script.empty()) {
-        const int value = script.front();
-        script.pop_front();
+    if (!script().empty()) {
+        const int value = script().front();
+        script().pop_front();
         if (value >= 0 && value < range) return value;
     }
-    return generator.Below(range);
+    return generator().below(range);
 }
 
 namespace vcl::testing {
 
-void ScriptRandom(std::vector<int> values) { script.assign(values.begin(), values.end()); }
+void scriptRandom(std::vector<int> values) { script().assign(values.begin(), values.end()); }
 
-int ScriptedRandomLeft() { return static_cast<int>(script.size()); }
+int scriptedRandomLeft() { return static_cast<int>(script().size()); }
 
 }  // namespace vcl::testing

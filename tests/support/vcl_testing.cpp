@@ -14,21 +14,21 @@
 
 namespace vcl::testing {
 
-QRect DesignedFrame(const TForm &form) {
+QRect designedFrame(const TForm &form) {
     return {form.property("Left").toInt(), form.property("Top").toInt(),
             form.property("Width").toInt(), form.property("Height").toInt()};
 }
 
-void Type(const QString &keys) {
+void type(const QString &keys) {
     const QKeyCombination key = QKeySequence::fromString(keys)[0];
     QWidget *target =
         QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     QTest::keyClick(target, key.key(), key.keyboardModifiers());
 }
 
-void Click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
+void click(QWidget *control) { QTest::mouseClick(control, Qt::LeftButton); }
 
-bool InputSettled(const QWidget *window) {
+bool inputSettled(const QWidget *window) {
     // Posted after everything the input posted, so handled after it.
     bool reached = false;
     QMetaObject::invokeMethod(
@@ -52,14 +52,14 @@ void withoutOffscreenWarnings(QtMsgType type, const QMessageLogContext &context,
 
 }  // namespace
 
-void QuietOffscreenPlatform() {
+void quietOffscreenPlatform() {
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) return;
     const QtMessageHandler previous = qInstallMessageHandler(withoutOffscreenWarnings);
     if (previous != withoutOffscreenWarnings) testLog = previous;
 }
 
 LayerApplication::LayerApplication() {
-    QuietOffscreenPlatform();
+    quietOffscreenPlatform();
     static int argc = 1;
     static char name[] = "vcl";
     static char *argv[] = {name, nullptr};

@@ -31,9 +31,9 @@ QString focusName() {
 void play(const QWidget &form, const QStringList &steps) {
     for (const QString &step : steps) {
         if (step.startsWith(QLatin1String("click ")))
-            vcl::testing::Click(form.findChild<QWidget *>(step.mid(6)));
+            vcl::testing::click(form.findChild<QWidget *>(step.mid(6)));
         else
-            vcl::testing::Type(step);
+            vcl::testing::type(step);
     }
 }
 
@@ -50,21 +50,21 @@ class FormsTest : public QObject {
 
 void FormsTest::dialogKeys_data() {
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<int>("modalResult");  // 0: the dialog is still open
-    QTest::newRow("Enter presses OK") << QStringList{QStringLiteral("Return")} << 1;
-    QTest::newRow("keypad Enter") << QStringList{QStringLiteral("Enter")} << 1;
-    QTest::newRow("Space on the focused OK") << QStringList{QStringLiteral("Space")} << 1;
+    QTest::addColumn<int>("modalResult");  // mrNone: the dialog is still open
+    QTest::newRow("Enter presses OK") << QStringList{QStringLiteral("Return")} << mrOk;
+    QTest::newRow("keypad Enter") << QStringList{QStringLiteral("Enter")} << mrOk;
+    QTest::newRow("Space on the focused OK") << QStringList{QStringLiteral("Space")} << mrOk;
     QTest::newRow("Tab stays on OK, the only tab stop")
-        << QStringList{QStringLiteral("Tab"), QStringLiteral("Return")} << 1;
+        << QStringList{QStringLiteral("Tab"), QStringLiteral("Return")} << mrOk;
     QTest::newRow("arrowed onto the panel, Enter presses the default OK")
-        << QStringList{QStringLiteral("Left"), QStringLiteral("Return")} << 1;
+        << QStringList{QStringLiteral("Left"), QStringLiteral("Return")} << mrOk;
     for (const char *held : {"Shift", "Ctrl", "Alt"})
         QTest::addRow("%s+Enter does nothing", held)
-            << QStringList{QStringLiteral("%1+Return").arg(QLatin1String(held))} << 0;
+            << QStringList{QStringLiteral("%1+Return").arg(QLatin1String(held))} << mrNone;
     QTest::newRow("Escape does nothing: no cancel button")
-        << QStringList{QStringLiteral("Esc")} << 0;
+        << QStringList{QStringLiteral("Esc")} << mrNone;
     QTest::newRow("letters and digits do nothing")
-        << QStringList{QStringLiteral("O"), QStringLiteral("K"), QStringLiteral("1")} << 0;
+        << QStringList{QStringLiteral("O"), QStringLiteral("K"), QStringLiteral("1")} << mrNone;
 }
 
 void FormsTest::dialogKeys() {
@@ -75,17 +75,17 @@ void FormsTest::dialogKeys() {
     Application->CreateForm(dialog);
     QString firstFocus;
     int resultAfterKeys = -1;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, dialog, [&] {
         if (QTest::qWaitForWindowActive(dialog)) firstFocus = focusName();
         play(*dialog, steps);
-        QVERIFY(vcl::testing::InputSettled(dialog));
+        QVERIFY(vcl::testing::inputSettled(dialog));
         resultAfterKeys = dialog->modalResult();
-        if (resultAfterKeys == 0) dialog->ModalResult = 2;
+        if (resultAfterKeys == mrNone) dialog->ModalResult = mrCancel;
     });
     const int returned = dialog->ShowModal();
     QCOMPARE(firstFocus, QStringLiteral("OKButton"));
     QCOMPARE(resultAfterKeys, modalResult);
-    QCOMPARE(returned, modalResult == 0 ? 2 : modalResult);
+    QCOMPARE(returned, modalResult == mrNone ? mrCancel : modalResult);
 }
 
 // The close box ends the showing with Cancel and leaves the form to be shown again.
@@ -98,7 +98,7 @@ void FormsTest::closeBoxEndsTheModalShowing() {
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
             dialog->close();
         });
-        QCOMPARE(dialog->ShowModal(), 2);
+        QCOMPARE(dialog->ShowModal(), mrCancel);
         QVERIFY(!dialog->isVisible());
         QVERIFY(!dialog->isModal());
     }

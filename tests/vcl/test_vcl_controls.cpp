@@ -392,7 +392,7 @@ void ControlsTest::buttonClick() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     if (how == QLatin1String("mouse")) {
-        vcl::testing::Click(button);
+        vcl::testing::click(button);
     } else if (how == QLatin1String("space")) {
         button->setFocus();
         QTest::keyClick(button, Qt::Key_Space);
@@ -402,9 +402,9 @@ void ControlsTest::buttonClick() {
         QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(200, 200));
     } else {
         button->setEnabled(false);
-        vcl::testing::Click(button);
+        vcl::testing::click(button);
     }
-    QVERIFY(vcl::testing::InputSettled(window_.get()));
+    QVERIFY(vcl::testing::inputSettled(window_.get()));
     QCOMPARE(counter.senders, QList<TObject *>(clicks, button));
 }
 
@@ -421,7 +421,7 @@ void ControlsTest::closeButtonClosesItsWindow() {
     connect(button, &TButton::OnClick, &counter, &ClickCounter::Click);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    vcl::testing::Click(button);
+    vcl::testing::click(button);
     QTRY_VERIFY(!window_->isVisible());
     QCOMPARE(counter.senders.size(), 1);
 }

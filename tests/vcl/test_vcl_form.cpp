@@ -120,9 +120,9 @@ QStringList drawnDefault(const QWidget *form) {
 void type(const QWidget *form, const QStringList &keys) {
     for (const QString &key : keys) {
         if (key == QLatin1String("click Panel1"))
-            vcl::testing::Click(form->findChild<QWidget *>(QStringLiteral("Panel1")));
+            vcl::testing::click(form->findChild<QWidget *>(QStringLiteral("Panel1")));
         else
-            vcl::testing::Type(key);
+            vcl::testing::type(key);
     }
 }
 
@@ -177,7 +177,7 @@ void FormTest::defaultButtonFollowsTheFocus() {
     TBareForm *form = shownForm();
     QVERIFY(form);
     type(form, keys);
-    QVERIFY(vcl::testing::InputSettled(form));
+    QVERIFY(vcl::testing::inputSettled(form));
     QCOMPARE(focusName(), focused);
     QCOMPARE(drawnDefault(form), QStringList{drawn});
 }
@@ -218,7 +218,7 @@ void FormTest::keysPressButtons() {
     TBareForm *form = shownForm();
     QVERIFY(form);
     type(form, keys);
-    QVERIFY(vcl::testing::InputSettled(form));
+    QVERIFY(vcl::testing::inputSettled(form));
     QCOMPARE(form->clicked, clicked);
     QCOMPARE(form->isVisible(), open);
 }
@@ -247,8 +247,8 @@ void FormTest::altChordBegunInAMenuEndsInAnotherWindow() {
     form->windowHandle()->requestActivate();
     QTRY_COMPARE(QApplication::activeWindow(), form);
     QTRY_COMPARE(focusName(), QStringLiteral("btnFirst"));
-    vcl::testing::Type(QStringLiteral("Alt+A"));
-    QVERIFY(vcl::testing::InputSettled(form));
+    vcl::testing::type(QStringLiteral("Alt+A"));
+    QVERIFY(vcl::testing::inputSettled(form));
     QCOMPARE(form->clicked, QStringList{QStringLiteral("btnFirst")});
 }
 

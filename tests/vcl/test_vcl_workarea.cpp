@@ -56,7 +56,7 @@ void WorkAreaTest::placeInside() {
     QFETCH(QRect, area);
     QFETCH(QRect, frame);
     QFETCH(QPoint, placed);
-    QCOMPARE(vcl::PlaceInside(frame, area), placed);
+    QCOMPARE(vcl::placeInside(frame, area), placed);
 }
 
 void WorkAreaTest::fitInside_data() {
@@ -80,7 +80,7 @@ void WorkAreaTest::fitInside() {
     QFETCH(QRect, area);
     QFETCH(QRect, frame);
     QFETCH(QRect, fitted);
-    const QRect result = vcl::FitInside(frame, area);
+    const QRect result = vcl::fitInside(frame, area);
     QCOMPARE(result, fitted);
     if (!area.isEmpty()) QVERIFY(area.contains(result));
 }
@@ -88,8 +88,8 @@ void WorkAreaTest::fitInside() {
 void WorkAreaTest::workAreaOfTheScreenOrThePrimary() {
     const QRect primary = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(!primary.isEmpty());
-    QCOMPARE(vcl::WorkAreaAt(primary.center()), primary);
-    QCOMPARE(vcl::WorkAreaAt(primary.bottomRight() + QPoint(5000, 5000)), primary);
+    QCOMPARE(vcl::workAreaAt(primary.center()), primary);
+    QCOMPARE(vcl::workAreaAt(primary.bottomRight() + QPoint(5000, 5000)), primary);
 }
 
 QTEST_MAIN(WorkAreaTest)

@@ -39,7 +39,7 @@ void TBitBtn::setKind(TBitBtnKind kind) {
     kind_ = kind;
     if (kind != bkClose) return;
     setCaption(QStringLiteral("閉じる(&C)"));
-    setIcon(vcl::PixelArtIcon(QStringLiteral(":/resources/bbclose.xpm")));
+    setIcon(vcl::pixelArtIcon(QStringLiteral(":/resources/bbclose.xpm")));
     setIconSize(QSize(18, 18));
     connect(this, &TButton::OnClick, this, [this] { window()->close(); });
 }

@@ -28,6 +28,9 @@ class TCaptionCell : public vcl::Captioned<QLabel, QPalette::WindowText> {
 
     String caption() const { return text(); }
     void setCaption(const String &caption);
+    // What the cell shows for a caption: the caption itself, unless its kind draws it otherwise.
+    virtual String shownFor(const String &caption) const { return caption; }
+    String shown() const { return shownFor(caption()); }
     // Whether a screen reader is told each caption assigned to this cell.
     bool announce() const { return announce_; }
     void setAnnounce(bool announce) { announce_ = announce; }

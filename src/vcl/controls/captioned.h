@@ -18,11 +18,11 @@ class Captioned : public Widget {
     using Widget::Widget;
 
     int fontHeight() const { return this->font().pixelSize(); }
-    void setFontHeight(const int &pixels) { SetFontHeight(this, pixels); }
+    void setFontHeight(const int &pixels) { vcl::setFontHeight(this, pixels); }
     TColor fontColor() const { return fontColor_; }
     void setFontColor(TColor color) {
         fontColor_ = color;
-        SetPaletteColor(this, TextRole, color);
+        vcl::setPaletteColor(this, TextRole, color);
     }
 
   private:

@@ -107,6 +107,6 @@ void ControlStyle::drawCheckMark_(const QStyleOption &option, QPainter *painter,
     QProxyStyle::drawPrimitive(PE_IndicatorMenuCheckMark, &mark, painter, widget);
 }
 
-void UseControlStyle() { QApplication::setStyle(new ControlStyle); }
+void useControlStyle() { QApplication::setStyle(new ControlStyle); }
 
 }  // namespace vcl

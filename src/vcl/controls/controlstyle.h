@@ -38,6 +38,6 @@ class ControlStyle : public QProxyStyle {
 };
 
 // Makes it the program's style; the application owns it.
-void UseControlStyle();
+void useControlStyle();
 
 }  // namespace vcl

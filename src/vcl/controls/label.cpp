@@ -8,6 +8,16 @@
 
 TLabel::TLabel(QWidget *parent) : TCaptionCell(parent) {}
 
+// What QPainter draws for a text with Qt::TextShowMnemonic.
+String TLabel::shownFor(const String &caption) const {
+    String shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && ++i == caption.size()) break;
+        shown += caption[i];
+    }
+    return shown;
+}
+
 void TLabel::setAutoSize(bool autoSize) {
     autoSize_ = autoSize;
     fitToText_();
@@ -48,7 +58,7 @@ void TLabel::fitToText_() {
 void TLabel::setColor(vcl::TColor color) {
     color_ = color;
     setBackgroundRole(QPalette::Window);
-    vcl::SetPaletteColor(this, QPalette::Window, color);
+    vcl::setPaletteColor(this, QPalette::Window, color);
 }
 
 void TLabel::paintEvent(QPaintEvent *) {

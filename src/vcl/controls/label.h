@@ -25,6 +25,9 @@ class TLabel : public TCaptionCell {
     bool wordWrap() const { return wordWrap_; }
     void setWordWrap(bool wordWrap);
 
+    // The "&" that underlines the character after it is not drawn ("&&" shows one "&").
+    String shownFor(const String &caption) const override;
+
   protected:
     void captionChanged() override { fitToText_(); }
     void paintEvent(QPaintEvent *event) override;

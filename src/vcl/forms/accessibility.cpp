@@ -6,33 +6,18 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "controls/label.h"
+#include "controls/captioncell.h"
+#include "forms/forms.h"
 
 namespace vcl {
 
 namespace {
 
-// What QPainter draws for a text with Qt::TextShowMnemonic.
-QString withoutMnemonics(const QString &caption) {
-    QString shown;
-    for (int i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && ++i == caption.size()) break;
-        shown += caption[i];
-    }
-    return shown;
-}
-
-QString shownText(const QWidget *cell, const QString &caption) {
-    return qobject_cast<const TLabel *>(cell) ? withoutMnemonics(caption) : caption;
-}
-
-bool isCell(const QObject *object) { return qobject_cast<const TCaptionCell *>(object); }
-
 // A label or panel: named by its accessibleName where it has one, else by what it shows; what
 // it shows is also its text, so a reader can tell "1桁目" from the digit in it.
 class CellAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
-    explicit CellAccessible(QWidget *cell) : QAccessibleWidget(cell) {}
+    explicit CellAccessible(TCaptionCell *cell) : QAccessibleWidget(cell), cell_(cell) {}
 
     // A panel holding other controls is a group of them; any other cell is static text. Asked
     // each time, as the cell may be looked at before its children are built.
@@ -75,21 +60,16 @@ class CellAccessible : public QAccessibleWidget, public QAccessibleTextInterface
     }
 
   private:
-    QString shown_() const { return ShownCaption(widget()); }
+    QString shown_() const { return cell_->shown(); }
+
+    TCaptionCell *cell_;
 };
 
-QAccessibleInterface *cellFactory(const QString &className, QObject *object) {
-    if ((className == QLatin1String("TLabel") || className == QLatin1String("TPanel")) &&
-        isCell(object))
-        return new CellAccessible(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
 // A named cell's caption is its text, not its name: tell readers the text changed.
-void reportTextChange(QWidget *cell, const QString &previousCaption) {
+void reportTextChange(TCaptionCell *cell, const QString &previousCaption) {
     if (cell->accessibleName().isEmpty() || !QAccessible::isActive()) return;
-    const QString previous = shownText(cell, previousCaption);
-    const QString now = ShownCaption(cell);
+    const QString previous = cell->shownFor(previousCaption);
+    const QString now = cell->shown();
     if (now == previous) return;
     QAccessibleTextUpdateEvent event(cell, 0, previous, now);
     QAccessible::updateAccessibility(&event);
@@ -112,9 +92,16 @@ class Notice : public QWidget {
     }
 };
 
-QAccessibleInterface *noticeFactory(const QString &className, QObject *object) {
-    if (className == QLatin1String(Notice::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+// Qt asks with each class of the object's in turn, its own first: the first answer is the one.
+QAccessibleInterface *factory(const QString & /*className*/, QObject *object) {
+    if (auto *cell = qobject_cast<TCaptionCell *>(object)) return new CellAccessible(cell);
+    if (auto *notice = qobject_cast<Notice *>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
+    // A form is a dialog box to Qt; the main one is a plain window to the player.
+    if (auto *form = qobject_cast<TForm *>(object))
+        return new QAccessibleWidget(form, form->borderStyle() == TForm::bsDialog
+                                               ? QAccessible::Dialog
+                                               : QAccessible::Window);
     return nullptr;
 }
 
@@ -122,8 +109,8 @@ class Announcer : public QObject {
   public:
     explicit Announcer(QWidget *window) : QObject(window), notice_(new Notice(window)) {}
 
-    void collect(QWidget *cell) {
-        const QString shown = ShownCaption(cell).trimmed();
+    void collect(TCaptionCell *cell) {
+        const QString shown = cell->shown().trimmed();
         if (shown.isEmpty()) return;
         const QString name = cell->accessibleName();
         pending_.append(name.isEmpty() ? shown : name + QLatin1Char(' ') + shown);
@@ -156,19 +143,11 @@ void watchCells(QWidget *window, Announcer *announcer) {
 
 }  // namespace
 
-void InstallAccessibility() {
-    QAccessible::installFactory(cellFactory);
-    QAccessible::installFactory(noticeFactory);
-}
+void installAccessibility() { QAccessible::installFactory(factory); }
 
-void AttachAnnouncer(QWidget *window) {
+void attachAnnouncer(QWidget *window) {
     auto *announcer = new Announcer(window);
     watchCells(window, announcer);
-}
-
-QString ShownCaption(const QWidget *cell) {
-    auto *label = qobject_cast<const QLabel *>(cell);
-    return label && isCell(cell) ? shownText(cell, label->text()) : QString();
 }
 
 }  // namespace vcl

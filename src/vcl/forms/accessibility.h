@@ -13,15 +13,12 @@ namespace vcl {
 
 // Lets screen readers see labels and panels as named cells with their caption as text.
 // Call once before any window is built.
-void InstallAccessibility();
+void installAccessibility();
 
 // Speaks the game's news: whenever a handler has assigned captions to the cells of `window`
 // whose Announce setting is on, those cells' names and captions become the name of the
 // window's notification (an accessible object out of sight), which is then shown to screen
 // readers, and they read it out at once.
-void AttachAnnouncer(QWidget *window);
-
-// The caption as the control shows it: a label takes "&" as the underline prefix.
-QString ShownCaption(const QWidget *cell);
+void attachAnnouncer(QWidget *window);
 
 }  // namespace vcl

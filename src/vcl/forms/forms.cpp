@@ -27,16 +27,16 @@ TForm::~TForm() = default;
 // Each of these is a part of its own; the form only puts them together.
 void TForm::AfterConstruction() {
     layOut_();
-    vcl::PlaceAsDesigned(this,
+    vcl::placeAsDesigned(this,
                          {QRect(left_, top_, width_, height_), QSize(clientWidth_, clientHeight_),
                           borderStyle_ == bsDialog},
                          menuBar());
     if (position_ == poScreenCenter)
-        connect(new vcl::ScreenCentring(this), &vcl::ScreenCentring::Done, this,
+        connect(new vcl::ScreenCentring(this), &vcl::ScreenCentring::done, this,
                 [this] { position_ = poDesigned; });
     if (borderStyle_ == bsDialog) new vcl::DialogFrame(this);  // a close box only, no task bar
     new vcl::FormKeyboard(this, menuBar(), scroller_->widget());
-    vcl::AttachAnnouncer(this);
+    vcl::attachAnnouncer(this);
     emit OnCreate(this);
 }
 
@@ -94,11 +94,11 @@ void TForm::keyPressEvent(QKeyEvent *event) {
 
 int TForm::fontHeight() const { return font().pixelSize(); }
 
-void TForm::setFontHeight(const int &pixels) { vcl::SetFontHeight(this, pixels); }
+void TForm::setFontHeight(const int &pixels) { vcl::setFontHeight(this, pixels); }
 
 void TForm::setIcon(const QPixmap &icon) {
     icon_ = icon;
-    setWindowIcon(vcl::PixelArtIcon(icon));
+    setWindowIcon(vcl::pixelArtIcon(icon));
 }
 
 void TForm::setBorderStyle(TFormBorderStyle style) {

@@ -36,7 +36,7 @@ FormKeyboard::FormKeyboard(QWidget *form, QMenuBar *menuBar, const QWidget *clie
     collectStops_();
     keepFocusOffTheRest_();
     drawDefault_(nullptr);
-    connect(menuBar_, &MenuBarKeyboard::Done, this, &FormKeyboard::takeFocusFromMenuBar_);
+    connect(menuBar_, &MenuBarKeyboard::done, this, &FormKeyboard::takeFocusFromMenuBar_);
     // Only the form and what it holds: another window, the About box too, has its own keyboard.
     watch_(form_);
     for (QWidget *widget : form_->findChildren<QWidget *>()) watch_(widget);
@@ -122,7 +122,7 @@ bool FormKeyboard::eventFilter(QObject *watched, QEvent *event) {
             if (!belongs_(watched)) break;
             // Accepted, a key of the menu's stays a key press for the menu bar: no mnemonic of a
             // button (Alt+C) may take it.
-            if (menuBar_->HasKeyboard()) {
+            if (menuBar_->hasKeyboard()) {
                 event->accept();
                 break;
             }
@@ -138,7 +138,7 @@ bool FormKeyboard::eventFilter(QObject *watched, QEvent *event) {
             // An open menu hands the keys it does not use to the menu bar, and Qt passes what the
             // menu bar ignores on to its parent, the form. Such keys were the menu's: the form
             // does nothing with them, not even Qt's own Tab.
-            if (menuBar_->HasKeyboard()) {
+            if (menuBar_->hasKeyboard()) {
                 event->accept();
                 return true;
             }
@@ -177,7 +177,7 @@ bool FormKeyboard::keyPress_(QKeyEvent *event) {
             return true;
         case Qt::Key_F10:
             if (modifiers & kAnyModifier) return false;
-            menuBar_->TakeKeyboard();
+            menuBar_->takeKeyboard();
             return true;
         default:
             break;

@@ -42,7 +42,7 @@ MenuBarKeyboard::MenuBarKeyboard(QWidget *form, QMenuBar *menuBar)
 
 // A menu that is dropped down, or the menu bar once Alt, or Escape from a menu, has given it the
 // keyboard; also the rest of an Alt chord begun in a menu, since Qt closes a menu at Alt's press.
-bool MenuBarKeyboard::HasKeyboard() const {
+bool MenuBarKeyboard::hasKeyboard() const {
     return altChordFromMenu_ || QApplication::activePopupWidget() ||
            (menuBar_ && menuBar_->hasFocus() && menuBar_->activeAction());
 }
@@ -50,7 +50,7 @@ bool MenuBarKeyboard::HasKeyboard() const {
 // The desktop's menu key does what a tapped Alt does: the menu bar takes the keyboard with its
 // first title lit, and opens nothing until Down, Enter or a title's letter. Qt's menu bar gives
 // that keyboard mode only to the Alt key it sees go down and up alone, so it is shown one.
-void MenuBarKeyboard::TakeKeyboard() {
+void MenuBarKeyboard::takeKeyboard() {
     // An Alt key event is made with the modifiers held before it; Qt reports them with Alt's own
     // flipped, as they are once it has gone down or up.
     QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
@@ -101,7 +101,7 @@ bool MenuBarKeyboard::ownsMenu_(const QMenu *menu) const {
 
 // Alt pressed while a menu has the keyboard begins a chord that is the menu's until Alt is let go.
 void MenuBarKeyboard::followAlt_(const QKeyEvent *pressed) {
-    if (pressed->key() == Qt::Key_Alt) followAltChord_(HasKeyboard());
+    if (pressed->key() == Qt::Key_Alt) followAltChord_(hasKeyboard());
 }
 
 // Only while the chord lasts is every key of the program heard, and before the form hears it.
@@ -122,7 +122,7 @@ void MenuBarKeyboard::reclaimFocusFromMenuBar_() {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (menuBar_ && menuBar_->hasFocus() && !HasKeyboard()) emit Done();
+            if (menuBar_ && menuBar_->hasFocus() && !hasKeyboard()) emit done();
         },
         Qt::QueuedConnection);
 }

@@ -26,14 +26,14 @@ class MenuBarKeyboard : public QObject {
     MenuBarKeyboard(QWidget *form, QMenuBar *menuBar);
 
     // The keys typed now are the menus'.
-    bool HasKeyboard() const;
+    bool hasKeyboard() const;
     // The menu bar takes the keyboard as a tapped Alt gives it: the first title lit, nothing open.
-    void TakeKeyboard();
+    void takeKeyboard();
 
   signals:
     // The menu bar is done with the keyboard but still holds the focus: the window's control is
     // to have it back.
-    void Done();
+    void done();
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

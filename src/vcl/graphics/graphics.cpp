@@ -9,7 +9,7 @@
 
 namespace vcl {
 
-QColor ColorValue(TColor color, const QPalette &palette) {
+QColor colorValue(TColor color, const QPalette &palette) {
     switch (color) {
         case TColor::clDefault:
             return {};
@@ -63,14 +63,14 @@ QColor ColorValue(TColor color, const QPalette &palette) {
     return {};
 }
 
-void SetPaletteColor(QWidget *widget, QPalette::ColorRole role, TColor color) {
+void setPaletteColor(QWidget *widget, QPalette::ColorRole role, TColor color) {
     if (color == TColor::clDefault) return;
     QPalette palette = widget->palette();
-    palette.setColor(role, ColorValue(color, palette));
+    palette.setColor(role, colorValue(color, palette));
     widget->setPalette(palette);
 }
 
-void SetFontHeight(QWidget *widget, int pixels) {
+void setFontHeight(QWidget *widget, int pixels) {
     QFont font = widget->font();
     font.setPixelSize(pixels);
     widget->setFont(font);
@@ -78,7 +78,7 @@ void SetFontHeight(QWidget *widget, int pixels) {
 
 // Registered from the resource's own bytes, which live as long as the program: no copy, no
 // file. A second application object registers it once more only if the first one's is gone.
-void RegisterFontSubstitutes() {
+void registerFontSubstitutes() {
     static int id = -1;
     if (id < 0 || QFontDatabase::applicationFontFamilies(id).isEmpty()) {
         const QResource font(QStringLiteral(":/fonts/zolvenda-pgothic.ttf"));

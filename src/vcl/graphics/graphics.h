@@ -46,17 +46,17 @@ Q_ENUM_NS(TColor)
 
 // The colour behind a name; scheme colours come from the palette, clDefault gives an invalid
 // colour.
-QColor ColorValue(TColor color, const QPalette &palette);
+QColor colorValue(TColor color, const QPalette &palette);
 
 // Paints `role` of the widget's palette in the colour; clDefault leaves the palette alone.
-void SetPaletteColor(QWidget *widget, QPalette::ColorRole role, TColor color);
+void setPaletteColor(QWidget *widget, QPalette::ColorRole role, TColor color);
 
 // Gives the widget a character height of `pixels`, keeping the rest of its font.
-void SetFontHeight(QWidget *widget, int pixels);
+void setFontHeight(QWidget *widget, int pixels);
 
 // The family every window asks for. Where it is not installed, the gothic of the same widths
 // that the program carries stands in for it; registering that one needs the application object.
 inline constexpr char16_t kWindowFontFamily[] = u"ＭＳ Ｐゴシック";
-void RegisterFontSubstitutes();
+void registerFontSubstitutes();
 
 }  // namespace vcl

@@ -75,8 +75,8 @@ class PixelArtIconEngine : public QIconEngine {
 
 }  // namespace
 
-QIcon PixelArtIcon(const QString &path) { return PixelArtIcon(QPixmap(path)); }
+QIcon pixelArtIcon(const QString &path) { return pixelArtIcon(QPixmap(path)); }
 
-QIcon PixelArtIcon(const QPixmap &picture) { return QIcon(new PixelArtIconEngine(picture)); }
+QIcon pixelArtIcon(const QPixmap &picture) { return QIcon(new PixelArtIconEngine(picture)); }
 
 }  // namespace vcl

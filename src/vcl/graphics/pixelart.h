@@ -11,7 +11,7 @@
 namespace vcl {
 
 // An icon of the picture in `path` (any image Qt reads, typically XPM).
-QIcon PixelArtIcon(const QString &path);
-QIcon PixelArtIcon(const QPixmap &picture);
+QIcon pixelArtIcon(const QString &path);
+QIcon pixelArtIcon(const QPixmap &picture);
 
 }  // namespace vcl

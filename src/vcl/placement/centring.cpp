@@ -30,7 +30,7 @@ void ScreenCentring::showing(const QShowEvent &event) {
     requests_ = 0;
     const QMargins frame = expectedFrame_();
     window()->setGeometry(insideWithFrameAt_(centre_(frame), frame));
-    emit Done();
+    emit done();
 }
 
 // Until the desktop is seen to have put the frame at the centre, with the frame it really has,
@@ -53,10 +53,10 @@ void ScreenCentring::framed(const DesktopFrame &frame) {
 // another window of the program the desktop has framed already, so that the first showing
 // lands centred at once, or nearly.
 QMargins ScreenCentring::expectedFrame_() const {
-    if (const auto own = FrameOf(window())) return own->margins;
+    if (const auto own = frameOf(window())) return own->margins;
     for (const QWidget *other : QApplication::topLevelWidgets())
         if (other != window() && other->isVisible())
-            if (const auto frame = FrameOf(other)) return frame->margins;
+            if (const auto frame = frameOf(other)) return frame->margins;
     return {};
 }
 
@@ -68,7 +68,7 @@ QPoint ScreenCentring::centre_(const QMargins &frame) const {
     const QPoint centre(std::max(0, (desk.width() - outer.width()) / 2),
                         std::max(0, (desk.height() - outer.height()) / 2));
     // Where the desktop's panels would cover part of it, it moves clear of them.
-    return PlaceInside(QRect(centre, outer), screen->availableGeometry());
+    return placeInside(QRect(centre, outer), screen->availableGeometry());
 }
 
 // The window is placed by its inside, which the desktop puts exactly where it is asked to;

@@ -19,7 +19,7 @@ class ScreenCentring : public FrameWatcher {
 
   signals:
     // The first showing has begun: from now on the window's position is its own.
-    void Done();
+    void done();
 
   protected:
     void showing(const QShowEvent &event) override;

@@ -22,7 +22,7 @@ bool byOuterFrame(const DesignedGeometry &designed) {
 // otherwise give the window a size that does not belong to its place.
 QRect fittedFrame(const DesignedGeometry &designed) {
     if (!byOuterFrame(designed)) return designed.outer;
-    return FitInside(designed.outer, WorkAreaAt(designed.outer.topLeft()));
+    return fitInside(designed.outer, workAreaAt(designed.outer.topLeft()));
 }
 
 // Until the desktop has framed the window, a designed outer size is its inside (see
@@ -41,7 +41,7 @@ void applyGeometry(QWidget *window, const DesignedGeometry &designed, const QRec
 
 }  // namespace
 
-void PlaceAsDesigned(QWidget *window, const DesignedGeometry &designed, const QWidget *menuBar) {
+void placeAsDesigned(QWidget *window, const DesignedGeometry &designed, const QWidget *menuBar) {
     const QRect outer = fittedFrame(designed);
     applyGeometry(window, designed, outer, menuBar);
     if (byOuterFrame(designed)) new FrameFitting(window, designed.outer, outer.size());

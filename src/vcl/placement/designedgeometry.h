@@ -24,6 +24,6 @@ struct DesignedGeometry {
 // the smaller window gets its scroll bars), and once the desktop has framed it, the inside is
 // fitted so that the frame has that size (FrameFitting).
 // `menuBar`, where the window has one, stands above the inside that ClientHeight designs.
-void PlaceAsDesigned(QWidget *window, const DesignedGeometry &designed, const QWidget *menuBar);
+void placeAsDesigned(QWidget *window, const DesignedGeometry &designed, const QWidget *menuBar);
 
 }  // namespace vcl

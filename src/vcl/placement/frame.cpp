@@ -25,23 +25,23 @@ std::optional<DesktopFrame> frameQtReports(QWindow *window) {
 
 }  // namespace
 
-std::optional<DesktopFrame> FrameOf(const QWidget *widget) {
+std::optional<DesktopFrame> frameOf(const QWidget *widget) {
     QWindow *window = widget->windowHandle();
     if (!window || !window->handle()) return std::nullopt;
-    if (windowsystem::TellsFrames()) return windowsystem::ManagedFrame(widget);
+    if (windowsystem::tellsFrames()) return windowsystem::managedFrame(widget);
     return frameQtReports(window);
 }
 
-bool FitOuterFrameInPixels(QWidget *widget, const QRect &designed) {
-    const auto frame = windowsystem::ManagedFrameInPixels(widget);
+bool fitOuterFrameInPixels(QWidget *widget, const QRect &designed) {
+    const auto frame = windowsystem::managedFrameInPixels(widget);
     const qreal scale = widget->devicePixelRatioF();
     if (!frame || scale == 1) return false;  // at 1 Qt's own pixels are the screen's
     const QRect inPixels(
         QPoint(qRound(designed.x() * scale), qRound(designed.y() * scale)),
         QSize(qRound(designed.width() * scale), qRound(designed.height() * scale)));
-    const QRect outer = FitInside(inPixels, frame->workArea);
+    const QRect outer = fitInside(inPixels, frame->workArea);
     const QRect inside = outer - frame->margins;
-    windowsystem::PlaceInPixels(widget, frame->placedByInside ? inside.topLeft() : outer.topLeft(),
+    windowsystem::placeInPixels(widget, frame->placedByInside ? inside.topLeft() : outer.topLeft(),
                                 inside.size());
     return true;
 }
@@ -51,7 +51,7 @@ FrameWatcher::FrameWatcher(QWidget *window) : QObject(window), window_(window) {
 }
 
 void FrameWatcher::check_() {
-    if (const std::optional<DesktopFrame> frame = FrameOf(window_)) framed(*frame);
+    if (const std::optional<DesktopFrame> frame = frameOf(window_)) framed(*frame);
 }
 
 bool FrameWatcher::eventFilter(QObject *watched, QEvent *event) {
@@ -84,7 +84,7 @@ bool FrameWatcher::eventFilter(QObject *watched, QEvent *event) {
 DialogFrame::DialogFrame(QWidget *dialog) : QObject(dialog) { dialog->installEventFilter(this); }
 
 bool DialogFrame::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::Show) windowsystem::FrameAsDialog(static_cast<QWidget *>(watched));
+    if (event->type() == QEvent::Show) windowsystem::frameAsDialog(static_cast<QWidget *>(watched));
     return false;
 }
 

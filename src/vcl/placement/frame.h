@@ -25,14 +25,14 @@ using windowsystem::DesktopFrame;
 // where the window is: what Qt 6.4 itself reports may, while the window is being framed, be a
 // frame with its sides mixed up, or the place the window was asked to go to rather than where
 // it went.
-std::optional<DesktopFrame> FrameOf(const QWidget *window);
+std::optional<DesktopFrame> frameOf(const QWidget *window);
 
 // Makes the framed top-level `window` the `designed` outer frame (in the window's own pixels),
 // kept inside the screen's work area, to the pixel of the screen: at a fractional scale, or with
 // a frame thinner than one of the window's pixels, Qt's own geometry in the window's pixels can
 // only come near it. False where the window system offers no such way (not X11, or not framed
 // yet), and at scale 1, where Qt's geometry is the screen's.
-bool FitOuterFrameInPixels(QWidget *window, const QRect &designed);
+bool fitOuterFrameInPixels(QWidget *window, const QRect &designed);
 
 class FrameWatcher : public QObject {
     Q_OBJECT
@@ -57,7 +57,7 @@ class FrameWatcher : public QObject {
     QWidget *window_;
 };
 
-// Asks the window system for a dialog box's frame (windowsystem::FrameAsDialog) at every
+// Asks the window system for a dialog box's frame (windowsystem::frameAsDialog) at every
 // showing of `dialog`, which owns the watcher: the Show event comes before the window is mapped,
 // when the window manager reads it.
 class DialogFrame : public QObject {

@@ -13,7 +13,7 @@ void FrameFitting::framed(const DesktopFrame &frame) {
     if (done_) return;
     done_ = true;
     if (window()->isMaximized() || window()->isFullScreen()) return;
-    if (FitOuterFrameInPixels(window(), designed_)) return;
+    if (fitOuterFrameInPixels(window(), designed_)) return;
     window()->resize(fitted_.shrunkBy(frame.margins));
 }
 

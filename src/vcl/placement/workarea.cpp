@@ -18,19 +18,19 @@ int placeAlong(int from, int length, int areaFrom, int areaLength) {
 
 }  // namespace
 
-QPoint PlaceInside(const QRect &frame, const QRect &area) {
+QPoint placeInside(const QRect &frame, const QRect &area) {
     if (area.isEmpty()) return frame.topLeft();
     return {placeAlong(frame.left(), frame.width(), area.left(), area.width()),
             placeAlong(frame.top(), frame.height(), area.top(), area.height())};
 }
 
-QRect FitInside(const QRect &frame, const QRect &area) {
+QRect fitInside(const QRect &frame, const QRect &area) {
     if (area.isEmpty() || area.contains(frame)) return frame;
     const QRect smaller(frame.topLeft(), frame.size().boundedTo(area.size()));
-    return {PlaceInside(smaller, area), smaller.size()};
+    return {placeInside(smaller, area), smaller.size()};
 }
 
-QRect WorkAreaAt(const QPoint &point) {
+QRect workAreaAt(const QPoint &point) {
     const QScreen *screen = QGuiApplication::screenAt(point);
     if (!screen) screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();

@@ -14,13 +14,13 @@ namespace vcl {
 
 // Where `frame` goes to lie wholly inside `area`: moved as little as it takes. A frame larger
 // than the area keeps its top-left corner, with the title bar, at the area's.
-QPoint PlaceInside(const QRect &frame, const QRect &area);
+QPoint placeInside(const QRect &frame, const QRect &area);
 
 // `frame` where the area holds it; otherwise moved inside and, only as far as it is still too
 // large, made smaller. An empty area (no screen known) changes nothing.
-QRect FitInside(const QRect &frame, const QRect &area);
+QRect fitInside(const QRect &frame, const QRect &area);
 
 // The work area of the screen that holds `point`, or of the primary screen; empty without one.
-QRect WorkAreaAt(const QPoint &point);
+QRect workAreaAt(const QPoint &point);
 
 }  // namespace vcl

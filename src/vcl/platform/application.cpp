@@ -28,7 +28,7 @@ QString NameFromExecutable() {
 
 TApplication::TApplication(int &argc, char **argv) {
     Application = this;
-    vcl::InstallAccessibility();
+    vcl::installAccessibility();
     // A test may have started Qt already.
     if (QCoreApplication::instance()) return;
     if (auto noDisplay = start_(argc, argv, "")) end_(*noDisplay);
@@ -39,16 +39,16 @@ TApplication::TApplication(int &argc, char **argv) {
 // before any window is built.
 TApplication::TApplication(int &argc, char **argv, const vcl::ProgramIdentity &identity) {
     Application = this;
-    vcl::windowsystem::LearnStartupNotice();
-    vcl::DeclareIdentity(identity);
-    if (auto answer = vcl::HelpOrVersion(argc, argv, identity)) {
+    vcl::windowsystem::learnStartupNotice();
+    vcl::declareIdentity(identity);
+    if (auto answer = vcl::helpOrVersion(argc, argv, identity)) {
         end_(*answer);
         return;
     }
-    vcl::InstallAccessibility();
+    vcl::installAccessibility();
     const std::optional<vcl::Ending> noDisplay = start_(argc, argv, identity.command);
     if (ending_) return;
-    if (auto refusal = vcl::ArgumentsLeft(identity))
+    if (auto refusal = vcl::argumentsLeft(identity))
         end_(*refusal);
     else if (noDisplay)
         end_(*noDisplay);
@@ -57,28 +57,28 @@ TApplication::TApplication(int &argc, char **argv, const vcl::ProgramIdentity &i
 // Where Qt could open no display, it runs on none, and the refusal comes back: it is said only
 // after the command line's.
 std::optional<vcl::Ending> TApplication::start_(int &argc, char **argv, const char *command) {
-    vcl::NameProgram(argc > 0 ? argv[0] : nullptr, command);
+    vcl::nameProgram(argc > 0 ? argv[0] : nullptr, command);
     // A desktop at 125 % or 150 % gets exactly that: Qt would otherwise be free to round the
     // factor, and the window's design would no longer be its logical pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    if (const QString refusal = vcl::CheckScaleVariables(); !refusal.isEmpty()) {
-        end_(vcl::Ending::Refusal(refusal));
+    if (const QString refusal = vcl::checkScaleVariables(); !refusal.isEmpty()) {
+        end_(vcl::Ending::refusing(refusal));
         return std::nullopt;
     }
     // Qt takes its own options out of argc and argv.
-    vcl::OpenedDisplay opened = vcl::OpenDisplay(argc, argv);
+    vcl::OpenedDisplay opened = vcl::openDisplay(argc, argv);
     qt_ = std::move(opened.application);
-    if (!opened.refusal.isEmpty()) return vcl::Ending::Refusal(opened.refusal);
-    vcl::WatchDisplay([] { emit Application->DisplayLost(); });
-    if (const QString refusal = vcl::ScreenRefusal(); !refusal.isEmpty())
-        end_(vcl::Ending::Refusal(refusal));
+    if (!opened.refusal.isEmpty()) return vcl::Ending::refusing(opened.refusal);
+    vcl::watchDisplay([] { emit Application->displayLost(); });
+    if (const QString refusal = vcl::screenRefusal(); !refusal.isEmpty())
+        end_(vcl::Ending::refusing(refusal));
     return std::nullopt;
 }
 
 // Ending early, the program shows no window: the launcher's busy cursor is told so.
 void TApplication::end_(vcl::Ending ending) {
-    vcl::windowsystem::EndStartupNotice();
+    vcl::windowsystem::endStartupNotice();
     ending_ = std::move(ending);
 }
 
@@ -89,8 +89,8 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    vcl::UseControlStyle();
-    vcl::RegisterFontSubstitutes();
+    vcl::useControlStyle();
+    vcl::registerFontSubstitutes();
     QFont font(QString::fromUtf16(vcl::kWindowFontFamily));
     font.setPixelSize(12);
     QApplication::setFont(font);
@@ -119,13 +119,13 @@ void TApplication::Run() {
 
 // Every form is built, so the smallest size of each is known before any is shown.
 std::optional<vcl::Ending> TApplication::scaleTooLarge_() const {
-    if (vcl::WindowScale() <= 1) return std::nullopt;
+    if (vcl::windowScale() <= 1) return std::nullopt;
     QList<QSize> smallest;
     for (const TForm *form : forms_)
         smallest << form->minimumSizeHint().expandedTo(form->minimumSize());
-    const QString refusal = vcl::ScaleTooLargeFor(smallest);
+    const QString refusal = vcl::scaleTooLargeFor(smallest);
     if (refusal.isEmpty()) return std::nullopt;
-    return vcl::Ending::Refusal(refusal);
+    return vcl::Ending::refusing(refusal);
 }
 
 void TApplication::deleteForms_() {

@@ -29,9 +29,9 @@ class TApplication : public QObject {
     ~TApplication() override;
 
     // Why the program ends without playing, once that is known: as it starts, or when Run finds
-    // the screen too small for its forms. The program block says it (vcl::Say) and ends with
+    // the screen too small for its forms. The program block says it (vcl::say) and ends with
     // its status; until then nothing of the game is built or shown.
-    const std::optional<vcl::Ending> &Ending() const { return ending_; }
+    const std::optional<vcl::Ending> &ending() const { return ending_; }
 
     // Sets up what every window shares: the look of the controls and the Japanese window font.
     void Initialize();
@@ -52,7 +52,7 @@ class TApplication : public QObject {
   signals:
     // Qt has lost its display and is about to end the program itself, as it does, with its
     // libraries torn down under the live windows; the program may end at once instead.
-    void DisplayLost();
+    void displayLost();
 
   private:
     std::optional<vcl::Ending> start_(int &argc, char **argv, const char *command);

@@ -13,16 +13,20 @@ namespace {
 
 // --help-all, which Qt's own parser offers to list Qt's options too, answers as --help does: the
 // help names Qt's options and says where they are described.
-const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help"),
-                                                QStringLiteral("help-all")});
-const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+QCommandLineOption helpOption() {
+    return QCommandLineOption(
+        QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("help-all")});
+}
+QCommandLineOption versionOption() {
+    return QCommandLineOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+}
 
 // Single-dash words are options of their own, as Qt's are (-platform, -reverse): "-reverse"
 // must never read as -r -e -v (--version) ...
 bool parse(QCommandLineParser &parser, const QStringList &arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOption(helpOption);
-    parser.addOption(versionOption);
+    parser.addOption(helpOption());
+    parser.addOption(versionOption());
     return parser.parse(arguments);
 }
 
@@ -71,36 +75,37 @@ QString asWritten(const QStringList &arguments, const QString &name) {
 QString refusal(const QCommandLineParser &parser, const QStringList &arguments) {
     if (!parser.unknownOptionNames().isEmpty())
         return QStringLiteral("unknown option '%1'")
-            .arg(asWritten(arguments, parser.unknownOptionNames().first()));
+            .arg(asWritten(arguments, parser.unknownOptionNames().constFirst()));
     if (!parser.positionalArguments().isEmpty())
-        return QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first());
+        return QStringLiteral("unexpected argument '%1'")
+            .arg(parser.positionalArguments().constFirst());
     return parser.errorText();
 }
 
 }  // namespace
 
-void DeclareIdentity(const ProgramIdentity &identity) {
+void declareIdentity(const ProgramIdentity &identity) {
     QCoreApplication::setApplicationVersion(text(identity.version));
     QGuiApplication::setDesktopFileName(text(identity.desktopId));
 }
 
-std::optional<Ending> HelpOrVersion(int argc, char **argv, const ProgramIdentity &identity) {
+std::optional<Ending> helpOrVersion(int argc, char **argv, const ProgramIdentity &identity) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     parse(parser, arguments);
-    if (parser.isSet(helpOption)) return Ending::Answer(helpText(identity));
-    if (parser.isSet(versionOption)) return Ending::Answer(versionText(identity));
+    if (parser.isSet(helpOption())) return Ending::answering(helpText(identity));
+    if (parser.isSet(versionOption())) return Ending::answering(versionText(identity));
     return std::nullopt;
 }
 
-std::optional<Ending> ArgumentsLeft(const ProgramIdentity &identity) {
+std::optional<Ending> argumentsLeft(const ProgramIdentity &identity) {
     const QStringList arguments = QCoreApplication::arguments();
     QCommandLineParser parser;
     if (parse(parser, arguments) && parser.positionalArguments().isEmpty()) return std::nullopt;
-    return Ending::Refusal(QStringLiteral("%1; '%2 --help' lists the options")
-                               .arg(refusal(parser, arguments), text(identity.command)),
-                           kExitUsage);
+    return Ending::refusing(QStringLiteral("%1; '%2 --help' lists the options")
+                                .arg(refusal(parser, arguments), text(identity.command)),
+                            kExitUsage);
 }
 
 }  // namespace vcl

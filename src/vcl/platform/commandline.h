@@ -25,14 +25,14 @@ struct ProgramIdentity {
 
 // Tells Qt the program's version and its desktop entry, which a Wayland desktop matches the
 // windows to (the app_id). Call before Qt starts.
-void DeclareIdentity(const ProgramIdentity &identity);
+void declareIdentity(const ProgramIdentity &identity);
 
 // --help, --help-all or --version anywhere on the command line: the answer, given before any
 // display is opened, so that a terminal without a desktop gets it.
-std::optional<Ending> HelpOrVersion(int argc, char **argv, const ProgramIdentity &identity);
+std::optional<Ending> helpOrVersion(int argc, char **argv, const ProgramIdentity &identity);
 
 // Once Qt has taken its own options (-platform, -display, -style ...) from the command line,
 // anything left is refused, with exit code 2.
-std::optional<Ending> ArgumentsLeft(const ProgramIdentity &identity);
+std::optional<Ending> argumentsLeft(const ProgramIdentity &identity);
 
 }  // namespace vcl

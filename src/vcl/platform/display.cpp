@@ -21,61 +21,67 @@ struct HeldMessage {
 };
 
 std::mutex heldLock;
-std::vector<HeldMessage> held;
+std::vector<HeldMessage> &held() {
+    static std::vector<HeldMessage> messages;
+    return messages;
+}
 QtMessageHandler passOn = nullptr;
 
 void hold(QtMsgType type, const QMessageLogContext &context, const QString &text) {
     const std::lock_guard<std::mutex> lock(heldLock);
-    held.push_back({type, context.file, context.function, context.category, context.line, text});
+    held().push_back({type, context.file, context.function, context.category, context.line, text});
 }
 
 // Called with heldLock taken.
 void passOnHeld() {
-    for (const HeldMessage &message : held) {
+    for (const HeldMessage &message : held()) {
         const QMessageLogContext context(message.file.constData(), message.line,
                                          message.function.constData(),
                                          message.category.constData());
         passOn(message.type, context, message.text);
     }
-    held.clear();
+    held().clear();
 }
 
 QStringList heldTexts() {
     QStringList texts;
-    for (const HeldMessage &message : held) texts << message.text;
+    for (const HeldMessage &message : held()) texts << message.text;
     return texts;
 }
 
 void (*displayLost)() = nullptr;
-QString lastSaid;
+QString &lastSaid() {
+    static QString text;
+    return text;
+}
 
 void passOnOnce(QtMsgType type, const QMessageLogContext &context, const QString &text) {
     {
         const std::lock_guard<std::mutex> lock(heldLock);
-        if (text == lastSaid) return;
-        lastSaid = text;
+        if (text == lastSaid()) return;
+        lastSaid() = text;
     }
     passOn(type, context, text);
-    if (displayLost && windowsystem::DisplayLost()) displayLost();
+    if (displayLost && windowsystem::displayLost()) displayLost();
 }
 
 }  // namespace
 
-OpenedDisplay OpenDisplay(int &argc, char **argv) {
-    windowsystem::ChoosePlatform(argc, argv);
+OpenedDisplay openDisplay(int &argc, char **argv) {
+    windowsystem::choosePlatform(argc, argv);
     passOn = qInstallMessageHandler(hold);
     OpenedDisplay opened{std::make_unique<QApplication>(argc, argv), {}};
     qInstallMessageHandler(passOn);
     const std::lock_guard<std::mutex> lock(heldLock);
-    opened.refusal = windowsystem::NoDisplayLine(heldTexts());
+    opened.refusal = windowsystem::noDisplayLine(heldTexts());
     if (opened.refusal.isEmpty())
         passOnHeld();
     else
-        held.clear();
+        held().clear();
     return opened;
 }
 
-void WatchDisplay(void (*lost)()) {
+void watchDisplay(void (*lost)()) {
     displayLost = lost;
     qInstallMessageHandler(passOnOnce);
 }

@@ -18,14 +18,14 @@ struct OpenedDisplay {
     QString refusal;
 };
 
-// Qt on the display the session names (windowsystem::ChoosePlatform chooses the platform). What
+// Qt on the display the session names (windowsystem::choosePlatform chooses the platform). What
 // Qt says while it starts is held back: passed on as it came where Qt starts on a display, and
 // otherwise part of the refusal where it tells more than the display's name.
-OpenedDisplay OpenDisplay(int &argc, char **argv);
+OpenedDisplay openDisplay(int &argc, char **argv);
 
 // From now on, what Qt says is passed on, a line said twice in a row once; and `lost` is called
 // the moment Qt says anything with its display gone, which is the moment before Qt ends the
 // program itself.
-void WatchDisplay(void (*lost)());
+void watchDisplay(void (*lost)());
 
 }  // namespace vcl

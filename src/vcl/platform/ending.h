@@ -18,8 +18,8 @@ struct Ending {
     QString answer;   // for stdout, as it is
     QString refusal;  // the line for stderr, without the program's name before it
 
-    static Ending Answer(const QString &text) { return {0, text, {}}; }
-    static Ending Refusal(const QString &line, int status = kExitRefused) {
+    static Ending answering(const QString &text) { return {0, text, {}}; }
+    static Ending refusing(const QString &line, int status = kExitRefused) {
         return {status, {}, line};
     }
 };

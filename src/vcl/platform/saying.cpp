@@ -12,7 +12,10 @@ namespace vcl {
 
 namespace {
 
-QString program;
+QString &program() {
+    static QString name;
+    return name;
+}
 
 bool isFileName(const QString &name) {
     constexpr qsizetype kLongestFileName = 255;  // NAME_MAX of Linux and of NTFS
@@ -23,18 +26,18 @@ bool isFileName(const QString &name) {
 
 }  // namespace
 
-void NameProgram(const char *argv0, const char *command) {
+void nameProgram(const char *argv0, const char *command) {
     const QString name = argv0 ? QFileInfo(QString::fromLocal8Bit(argv0)).fileName() : QString();
-    program = isFileName(name) ? name : QString::fromUtf8(command);
+    program() = isFileName(name) ? name : QString::fromUtf8(command);
 }
 
-void SayLine(const QString &line) {
-    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(program), qUtf8Printable(line));
+void sayLine(const QString &line) {
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(program()), qUtf8Printable(line));
     std::fflush(stderr);
 }
 
-int Say(const Ending &ending) {
-    if (!ending.refusal.isEmpty()) SayLine(ending.refusal);
+int say(const Ending &ending) {
+    if (!ending.refusal.isEmpty()) sayLine(ending.refusal);
     if (ending.answer.isEmpty()) return ending.status;
     std::fputs(qUtf8Printable(ending.answer), stdout);
     return std::fflush(stdout) == 0 ? ending.status : EXIT_FAILURE;

@@ -14,13 +14,13 @@ namespace vcl {
 // The name that begins every line: the file name of `argv0`, or `command` where that is no file
 // name at all (empty, longer than a file name can be, or holding control characters, which would
 // break the one line into several).
-void NameProgram(const char *argv0, const char *command);
+void nameProgram(const char *argv0, const char *command);
 
 // One line on stderr: "NAME: LINE".
-void SayLine(const QString &line);
+void sayLine(const QString &line);
 
 // Says the ending: its answer on stdout or its line on stderr. Returns the exit status the
 // program ends with; an answer that cannot be written is a failure.
-int Say(const Ending &ending);
+int say(const Ending &ending);
 
 }  // namespace vcl

@@ -57,7 +57,7 @@ QString checkGlobalFactor() {
     if (!isFactor(text, factor))
         return notAFactor(QStringLiteral("scale factor"), text, kGlobalFactor);
     if (factor >= 1) return {};
-    SayLine(playedAtOne(QStringLiteral("scale factor"), text, kGlobalFactor));
+    sayLine(playedAtOne(QStringLiteral("scale factor"), text, kGlobalFactor));
     qputenv(kGlobalFactor, "1");
     return {};
 }
@@ -79,7 +79,7 @@ QString checkScreenFactors() {
         entry = entry.left(equals + 1) + QLatin1Char('1');
     }
     if (lowered.isEmpty()) return {};
-    SayLine(playedAtOne(what, lowered, kScreenFactors));
+    sayLine(playedAtOne(what, lowered, kScreenFactors));
     qputenv(kScreenFactors, entries.join(QLatin1Char(';')).toLocal8Bit());
     return {};
 }
@@ -128,20 +128,20 @@ QString factorLine(double factor, const QString &verdict) {
 
 }  // namespace
 
-QString CheckScaleVariables() {
+QString checkScaleVariables() {
     for (QString (*check)() : {checkGlobalFactor, checkScreenFactors, checkWholeNumbers})
         if (QString refusal = check(); !refusal.isEmpty()) return refusal;
     return {};
 }
 
-double WindowScale() {
+double windowScale() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen) return 1;
     constexpr double kBaseDpi = 96;
     return screen->devicePixelRatio() * std::max(1.0, screen->logicalDotsPerInch() / kBaseDpi);
 }
 
-QString ScreenRefusal() {
+QString screenRefusal() {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
     // Qt 6.4's X11 backing store has no image format below 15 bits: it paints nothing at all.
@@ -156,7 +156,7 @@ QString ScreenRefusal() {
     if (!std::isfinite(factor) || factor < 1)
         return factorLine(factor, QStringLiteral("is one Qt cannot draw the game at"));
     // So large a scale leaves the screen hardly a logical pixel, and its size is lost with them.
-    const double scale = WindowScale();
+    const double scale = windowScale();
     const QSizeF pixels = workAreaPixels(screen);
     if (!std::isfinite(scale) || scale > std::max(pixels.width(), pixels.height()))
         return factorLine(scale, QStringLiteral("is too large for the screen"));
@@ -166,10 +166,10 @@ QString ScreenRefusal() {
 // The sizes are logical pixels, so they fit where they fit the logical work area; where they do
 // not, the largest scale that would is the present one made smaller by as much as they are too
 // large.
-QString ScaleTooLargeFor(const QList<QSize> &smallest) {
+QString scaleTooLargeFor(const QList<QSize> &smallest) {
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
-    const double scale = WindowScale();
+    const double scale = windowScale();
     const QSizeF area(screen->availableGeometry().size());
     double fits = 1;
     for (const QSize &size : smallest)

@@ -17,22 +17,22 @@ namespace vcl {
 // number above 0, a DPI or a switch that is not a whole number) is refused: the line that names
 // it, or else an empty string. Qt 6.4 leaves windows blank or cut off at a scale below 1, so a
 // factor below 1 is played at 1, said in one line at once.
-QString CheckScaleVariables();
+QString checkScaleVariables();
 
 // The factor the windows grow by on the primary screen: its pixel ratio and, where Qt leaves the
 // DPI to the widgets (QT_ENABLE_HIGHDPI_SCALING=0), the style's metrics that grow with the
 // logical DPI.
-double WindowScale();
+double windowScale();
 
 // Once the display is open: why the game cannot be drawn on the primary screen (a colour depth
 // Qt cannot paint in, a factor that leaves no screen to draw on), or an empty string.
-QString ScreenRefusal();
+QString screenRefusal();
 
 // Why the primary screen's work area cannot hold windows of at least `smallest` logical pixels
 // each at the screen's scale factor, naming about the largest factor that would, or an empty
 // string.
 // Such a factor is refused rather than lowered: a scale other than the one asked for would be
 // no answer to the setting that asked for it.
-QString ScaleTooLargeFor(const QList<QSize> &smallest);
+QString scaleTooLargeFor(const QList<QSize> &smallest);
 
 }  // namespace vcl

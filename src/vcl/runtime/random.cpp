@@ -6,12 +6,12 @@
 
 namespace vcl {
 
-void RandomGenerator::Reseed() {
+void RandomGenerator::reseed() {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     engine_.seed(static_cast<std::mt19937::result_type>(ticks ^ (ticks >> 32)));
 }
 
-int RandomGenerator::Below(int range) {
+int RandomGenerator::below(int range) {
     if (range <= 0) return 0;
     return std::uniform_int_distribution<int>(0, range - 1)(engine_);
 }

@@ -11,9 +11,9 @@ namespace vcl {
 class RandomGenerator {
   public:
     // Reseeds from the clock.
-    void Reseed();
+    void reseed();
     // A uniformly drawn integer in 0 .. range - 1; 0 when range is not positive.
-    int Below(int range);
+    int below(int range);
 
   private:
     std::mt19937 engine_;

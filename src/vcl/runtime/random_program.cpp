@@ -7,9 +7,13 @@
 #include "runtime/sysutils.h"
 
 namespace {
-vcl::RandomGenerator generator;
+// Made on first use, as the first Start draws.
+vcl::RandomGenerator &generator() {
+    static vcl::RandomGenerator made;
+    return made;
+}
 }  // namespace
 
-void Randomize() { generator.Reseed(); }
+void Randomize() { generator().reseed(); }
 
-int Random(int range) { return generator.Below(range); }
+int Random(int range) { return generator().below(range); }

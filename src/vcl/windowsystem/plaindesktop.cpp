@@ -8,24 +8,24 @@
 
 namespace vcl::windowsystem {
 
-void ChoosePlatform(int &, char **) {}
+void choosePlatform(int &, char **) {}
 
-QString NoDisplayLine(const QStringList &) { return {}; }
+QString noDisplayLine(const QStringList &) { return {}; }
 
-bool DisplayLost() { return false; }
+bool displayLost() { return false; }
 
-void LearnStartupNotice() {}
+void learnStartupNotice() {}
 
-void EndStartupNotice() {}
+void endStartupNotice() {}
 
-bool TellsFrames() { return false; }
+bool tellsFrames() { return false; }
 
-std::optional<DesktopFrame> ManagedFrame(const QWidget *) { return std::nullopt; }
+std::optional<DesktopFrame> managedFrame(const QWidget *) { return std::nullopt; }
 
-std::optional<FrameInPixels> ManagedFrameInPixels(const QWidget *) { return std::nullopt; }
+std::optional<FrameInPixels> managedFrameInPixels(const QWidget *) { return std::nullopt; }
 
-void PlaceInPixels(QWidget *, const QPoint &, const QSize &) {}
+void placeInPixels(QWidget *, const QPoint &, const QSize &) {}
 
-void FrameAsDialog(QWidget *) {}
+void frameAsDialog(QWidget *) {}
 
 }  // namespace vcl::windowsystem

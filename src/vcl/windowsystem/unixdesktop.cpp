@@ -25,20 +25,34 @@ namespace vcl::windowsystem {
 
 namespace {
 
-using xcb::AtomNamed;
+using xcb::atomNamed;
 using xcb::Owned;
-using xcb::RootWindow;
-using xcb::Values32;
+using xcb::rootWindow;
+using xcb::values32;
 
 const char *const kPlatformVariable = "QT_QPA_PLATFORM";
 // Qt starts on it whatever the session: the sign that it could start on no other.
 const QLatin1String kFallback("minimal");
 
-// What ChoosePlatform learnt: the platforms asked for, and the X display named on the command
-// line, which Qt takes before DISPLAY.
-QStringList tried;
-QString displayArgument;
-bool fallbackAdded = false;
+// What the start learnt: the platforms asked for, the X display named on the command line
+// (which Qt takes before DISPLAY), and the launcher's start-up notice.
+struct Learnt {
+    QStringList tried;
+    QString displayArgument;
+    bool fallbackAdded = false;
+    QByteArray startupId;
+};
+
+Learnt &learnt() {
+    static Learnt once;
+    return once;
+}
+
+// The X display Qt opens: the one named on the command line, or DISPLAY's.
+QString xDisplay() {
+    const QString &named = learnt().displayArgument;
+    return named.isEmpty() ? qEnvironmentVariable("DISPLAY") : named;
+}
 
 // ---- Choosing the platform
 
@@ -46,7 +60,7 @@ bool fallbackAdded = false;
 QString takeOption(int &argc, char **argv, const char *name) {
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], name) != 0) continue;
-        const QString value = QString::fromLocal8Bit(argv[i + 1]);
+        QString value = QString::fromLocal8Bit(argv[i + 1]);
         std::copy(argv + i + 2, argv + argc + 1, argv + i);  // argv[argc] is the null pointer
         argc -= 2;
         return value;
@@ -98,8 +112,7 @@ bool isWayland(const QString &platform) { return platform.startsWith(QLatin1Stri
 
 // The display the platform was to open, or empty where none was named.
 QString displayNamed(const QString &platform) {
-    if (isX11(platform))
-        return displayArgument.isEmpty() ? qEnvironmentVariable("DISPLAY") : displayArgument;
+    if (isX11(platform)) return xDisplay();
     if (isWayland(platform)) return qEnvironmentVariable("WAYLAND_DISPLAY");
     return {};
 }
@@ -157,7 +170,7 @@ QString qtWords(const QStringList &said) {
 std::optional<std::array<uint32_t, 4>> fourCardinals(xcb_connection_t *connection,
                                                      xcb_window_t window, xcb_atom_t atom) {
     if (atom == XCB_ATOM_NONE) return std::nullopt;
-    const std::vector<uint32_t> values = Values32(connection, window, atom, XCB_ATOM_CARDINAL, 4);
+    const std::vector<uint32_t> values = values32(connection, window, atom, XCB_ATOM_CARDINAL, 4);
     if (values.size() != 4) return std::nullopt;
     return std::array<uint32_t, 4>{values[0], values[1], values[2], values[3]};
 }
@@ -170,7 +183,7 @@ QSize rootSize(xcb_connection_t *connection) {
 // The window manager's _NET_FRAME_EXTENTS, in the X server's pixels. Sides that cannot be a
 // frame's (wider than the screen: as a signed number, negative) make no frame at all.
 std::optional<QMargins> frameExtents(xcb_connection_t *connection, xcb_window_t window) {
-    static const xcb_atom_t atom = AtomNamed(connection, "_NET_FRAME_EXTENTS");
+    static const xcb_atom_t atom = atomNamed(connection, "_NET_FRAME_EXTENTS");
     const auto sides = fourCardinals(connection, window, atom);
     if (!sides) return std::nullopt;
     const auto [left, right, top, bottom] = *sides;
@@ -186,7 +199,7 @@ bool staticGravity(xcb_connection_t *connection, xcb_window_t window) {
     constexpr uint32_t kFields = 18;  // of WM_SIZE_HINTS
     constexpr std::size_t kGravityField = 17;
     const std::vector<uint32_t> hints =
-        Values32(connection, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, kFields);
+        values32(connection, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, kFields);
     if (hints.size() != kFields) return false;
     return (hints[0] & kGravityGiven) && hints[kGravityField] == kStaticGravity;
 }
@@ -199,8 +212,8 @@ QRect nativeWorkArea(xcb_connection_t *connection, const QWidget *window) {
     const QRect logical = screen ? screen->geometry() : QRect();
     const QRect onScreen(QPoint(qRound(logical.x() * scale), qRound(logical.y() * scale)),
                          QSize(qFloor(logical.width() * scale), qFloor(logical.height() * scale)));
-    static const xcb_atom_t atom = AtomNamed(connection, "_NET_WORKAREA");
-    const auto area = fourCardinals(connection, RootWindow(connection), atom);
+    static const xcb_atom_t atom = atomNamed(connection, "_NET_WORKAREA");
+    const auto area = fourCardinals(connection, rootWindow(connection), atom);
     if (!area) return onScreen;
     const auto [x, y, width, height] = *area;
     const QRect workArea{
@@ -212,7 +225,7 @@ QRect nativeWorkArea(xcb_connection_t *connection, const QWidget *window) {
 std::optional<QPoint> insideOnScreen(xcb_connection_t *connection, xcb_window_t window) {
     Owned<xcb_translate_coordinates_reply_t> reply(
         xcb_translate_coordinates_reply(
-            connection, xcb_translate_coordinates(connection, window, RootWindow(connection), 0, 0),
+            connection, xcb_translate_coordinates(connection, window, rootWindow(connection), 0, 0),
             nullptr),
         &std::free);
     if (!reply) return std::nullopt;
@@ -231,10 +244,10 @@ void setProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t n
 // for it on X11. Said before the window is mapped, where Qt adds its own states (modal) to those
 // it finds.
 void skipTaskBar(xcb_connection_t *connection, xcb_window_t window) {
-    const xcb_atom_t state = AtomNamed(connection, "_NET_WM_STATE");
-    std::vector<uint32_t> states = Values32(connection, window, state, XCB_ATOM_ATOM, 64);
+    const xcb_atom_t state = atomNamed(connection, "_NET_WM_STATE");
+    std::vector<uint32_t> states = values32(connection, window, state, XCB_ATOM_ATOM, 64);
     for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t skip = AtomNamed(connection, name);
+        const xcb_atom_t skip = atomNamed(connection, name);
         if (std::find(states.begin(), states.end(), skip) == states.end()) states.push_back(skip);
     }
     setProperty(connection, window, state, XCB_ATOM_ATOM, states);
@@ -245,8 +258,8 @@ void skipTaskBar(xcb_connection_t *connection, xcb_window_t window) {
 // Qt's.
 void titleAndBorderOnly(xcb_connection_t *connection, xcb_window_t window) {
     constexpr uint32_t kDecorationsGiven = 1u << 1, kBorder = 1u << 1, kTitle = 1u << 3;
-    const xcb_atom_t motif = AtomNamed(connection, "_MOTIF_WM_HINTS");
-    std::vector<uint32_t> hints = Values32(connection, window, motif, motif, 64);
+    const xcb_atom_t motif = atomNamed(connection, "_MOTIF_WM_HINTS");
+    std::vector<uint32_t> hints = values32(connection, window, motif, motif, 64);
     hints.resize(5, 0);  // flags, functions, decorations, input mode, status
     hints[0] |= kDecorationsGiven;
     hints[2] = kBorder | kTitle;
@@ -256,11 +269,11 @@ void titleAndBorderOnly(xcb_connection_t *connection, xcb_window_t window) {
 // The name the window manager gives itself, on the window it names in _NET_SUPPORTING_WM_CHECK.
 std::string windowManagerName(xcb_connection_t *connection) {
     const std::vector<uint32_t> check =
-        Values32(connection, RootWindow(connection),
-                 AtomNamed(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 64);
+        values32(connection, rootWindow(connection),
+                 atomNamed(connection, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 64);
     if (check.empty()) return {};
-    return xcb::Text8(connection, check[0], AtomNamed(connection, "_NET_WM_NAME"),
-                      AtomNamed(connection, "UTF8_STRING"), 64);
+    return xcb::text8(connection, check[0], atomNamed(connection, "_NET_WM_NAME"),
+                      atomNamed(connection, "UTF8_STRING"), 64);
 }
 
 // No icon at all, which most window managers leave out of the title bar (Qt would lend the box
@@ -268,7 +281,7 @@ std::string windowManagerName(xcb_connection_t *connection) {
 // the owner's icon where a window has none, and leaves an empty one empty: there it gets one,
 // 16 pixels of nothing a side.
 void noIcon(xcb_connection_t *connection, xcb_window_t window) {
-    const xcb_atom_t icon = AtomNamed(connection, "_NET_WM_ICON");
+    const xcb_atom_t icon = atomNamed(connection, "_NET_WM_ICON");
     if (windowManagerName(connection) != "Openbox") {
         xcb_delete_property(connection, window, icon);
         return;
@@ -281,18 +294,16 @@ void noIcon(xcb_connection_t *connection, xcb_window_t window) {
 
 // ---- The start-up notice
 
-QByteArray startupId;
-
 // The notice's messages go to the root window in pieces of 20 bytes, the first of one kind and
 // the rest of another, the last holding the closing NUL.
 void sendStartupMessage(xcb_connection_t *connection, const QByteArray &message) {
-    const xcb_window_t root = RootWindow(connection);
+    const xcb_window_t root = rootWindow(connection);
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 8;
     event.window = root;
-    event.type = AtomNamed(connection, "_NET_STARTUP_INFO_BEGIN");
-    const xcb_atom_t more = AtomNamed(connection, "_NET_STARTUP_INFO");
+    event.type = atomNamed(connection, "_NET_STARTUP_INFO_BEGIN");
+    const xcb_atom_t more = atomNamed(connection, "_NET_STARTUP_INFO");
     const qsizetype length = message.size() + 1;
     for (qsizetype sent = 0; sent < length; sent += 20) {
         std::memset(event.data.data8, 0, sizeof event.data.data8);
@@ -308,54 +319,55 @@ void sendStartupMessage(xcb_connection_t *connection, const QByteArray &message)
 
 // ---- Starting
 
-void ChoosePlatform(int &argc, char **argv) {
-    displayArgument = optionValue(argc, argv, "-display");
+void choosePlatform(int &argc, char **argv) {
+    learnt().displayArgument = optionValue(argc, argv, "-display");
     // Qt takes -platform before QT_QPA_PLATFORM; taken off, it is one list with the fallback.
     QString chosen = takeOption(argc, argv, "-platform");
     if (chosen.isEmpty()) chosen = qEnvironmentVariable(kPlatformVariable);
     if (chosen.isEmpty()) chosen = platformsWhereUnnamed();
-    tried = platformNames(chosen);
-    fallbackAdded = !tried.contains(kFallback);
-    if (fallbackAdded) chosen += QLatin1Char(';') + kFallback;
+    learnt().tried = platformNames(chosen);
+    learnt().fallbackAdded = !learnt().tried.contains(kFallback);
+    if (learnt().fallbackAdded) chosen += QLatin1Char(';') + kFallback;
     qputenv(kPlatformVariable, chosen.toLocal8Bit());
 }
 
-QString NoDisplayLine(const QStringList &qtSaid) {
-    if (!fallbackAdded || QGuiApplication::platformName() != kFallback) return {};
+QString noDisplayLine(const QStringList &qtSaid) {
+    const Learnt &start = learnt();
+    if (!start.fallbackAdded || QGuiApplication::platformName() != kFallback) return {};
     QStringList displays;
-    for (const QString &platform : tried)
+    for (const QString &platform : start.tried)
         if (!displayNamed(platform).isEmpty()) displays << namedDisplay(platform);
     if (displays.isEmpty())
-        displays << (tried.isEmpty() ? QStringLiteral("a display") : unnamedDisplay(tried.first()));
-    const auto answering = std::find_if(tried.cbegin(), tried.cend(), displayAnswers);
-    if (answering != tried.cend())
+        displays << (start.tried.isEmpty() ? QStringLiteral("a display")
+                                           : unnamedDisplay(start.tried.constFirst()));
+    const auto answering = std::find_if(start.tried.cbegin(), start.tried.cend(), displayAnswers);
+    if (answering != start.tried.cend())
         return QStringLiteral("Qt's platform '%1' could not start on %2: %3")
             .arg(shown(*answering), namedDisplay(*answering), qtWords(qtSaid));
     return QStringLiteral("cannot open %1; start the game from a desktop session")
         .arg(displays.join(QLatin1String(" nor ")));
 }
 
-bool DisplayLost() {
-    xcb_connection_t *connection = xcb::Connection();
+bool displayLost() {
+    xcb_connection_t *connection = xcb::connection();
     return connection && xcb_connection_has_error(connection);
 }
 
 // Qt takes the notice's id from the environment as it starts, and forgets it there.
-void LearnStartupNotice() {
-    if (startupId.isEmpty()) startupId = qgetenv("DESKTOP_STARTUP_ID");
+void learnStartupNotice() {
+    if (learnt().startupId.isEmpty()) learnt().startupId = qgetenv("DESKTOP_STARTUP_ID");
 }
 
-void EndStartupNotice() {
-    if (startupId.isEmpty()) return;
-    const QByteArray message = "remove: ID=" + startupId;
-    startupId.clear();
-    if (xcb_connection_t *connection = xcb::Connection()) {
+void endStartupNotice() {
+    if (learnt().startupId.isEmpty()) return;
+    const QByteArray message = "remove: ID=" + learnt().startupId;
+    learnt().startupId.clear();
+    if (xcb_connection_t *connection = xcb::connection()) {
         sendStartupMessage(connection, message);
         xcb_flush(connection);
         return;
     }
-    const QString display =
-        displayArgument.isEmpty() ? qEnvironmentVariable("DISPLAY") : displayArgument;
+    const QString display = xDisplay();
     if (display.isEmpty()) return;
     xcb_connection_t *connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
     if (!xcb_connection_has_error(connection)) {
@@ -368,11 +380,11 @@ void EndStartupNotice() {
 
 // ---- Frames
 
-bool TellsFrames() { return xcb::Connection() != nullptr; }
+bool tellsFrames() { return xcb::connection() != nullptr; }
 
-std::optional<DesktopFrame> ManagedFrame(const QWidget *widget) {
+std::optional<DesktopFrame> managedFrame(const QWidget *widget) {
     QWindow *window = widget->windowHandle();
-    xcb_connection_t *connection = xcb::Connection();
+    xcb_connection_t *connection = xcb::connection();
     if (!connection || !window || !window->handle()) return std::nullopt;
     const auto id = xcb_window_t(window->winId());
     const std::optional<QMargins> margins = frameExtents(connection, id);
@@ -386,9 +398,9 @@ std::optional<DesktopFrame> ManagedFrame(const QWidget *widget) {
     return DesktopFrame{frame, insideAt - QPoint(frame.left(), frame.top())};
 }
 
-std::optional<FrameInPixels> ManagedFrameInPixels(const QWidget *widget) {
+std::optional<FrameInPixels> managedFrameInPixels(const QWidget *widget) {
     QWindow *window = widget->windowHandle();
-    xcb_connection_t *connection = xcb::Connection();
+    xcb_connection_t *connection = xcb::connection();
     if (!window || !window->handle() || !connection) return std::nullopt;
     const auto id = xcb_window_t(window->winId());
     const std::optional<QMargins> margins = frameExtents(connection, id);
@@ -397,8 +409,8 @@ std::optional<FrameInPixels> ManagedFrameInPixels(const QWidget *widget) {
                          staticGravity(connection, id)};
 }
 
-void PlaceInPixels(QWidget *widget, const QPoint &at, const QSize &inside) {
-    xcb_connection_t *connection = xcb::Connection();
+void placeInPixels(QWidget *widget, const QPoint &at, const QSize &inside) {
+    xcb_connection_t *connection = xcb::connection();
     if (!connection || !widget->windowHandle()) return;
     const uint32_t values[] = {uint32_t(at.x()), uint32_t(at.y()), uint32_t(inside.width()),
                                uint32_t(inside.height())};
@@ -409,8 +421,8 @@ void PlaceInPixels(QWidget *widget, const QPoint &at, const QSize &inside) {
     xcb_flush(connection);
 }
 
-void FrameAsDialog(QWidget *dialog) {
-    xcb_connection_t *connection = xcb::Connection();
+void frameAsDialog(QWidget *dialog) {
+    xcb_connection_t *connection = xcb::connection();
     if (!connection) return;
     const auto window = xcb_window_t(dialog->winId());
     skipTaskBar(connection, window);

@@ -25,21 +25,21 @@ namespace vcl::windowsystem {
 // which is taken off the command line, or QT_QPA_PLATFORM) as given, or else X11 before Wayland
 // where the session offers both; Qt's minimal platform last, so that a start without a display
 // comes back to the program rather than ending in Qt's abort. Reads -display, which Qt takes.
-void ChoosePlatform(int &argc, char **argv);
+void choosePlatform(int &argc, char **argv);
 
 // Once Qt has started: where it started none of the platforms tried, the line that says which
 // display could not be opened, with `qtSaid` (what Qt said meanwhile) where the display itself
 // answered; empty where Qt started on one.
-QString NoDisplayLine(const QStringList &qtSaid);
+QString noDisplayLine(const QStringList &qtSaid);
 
 // Qt's connection to its display has broken.
-bool DisplayLost();
+bool displayLost();
 
 // The launcher's start-up notice (its busy cursor) is completed, for a program that ends before
 // it shows a window; Qt completes it when the first window is shown. Call first at start-up, to
 // learn the notice, and again at such an end.
-void LearnStartupNotice();
-void EndStartupNotice();
+void learnStartupNotice();
+void endStartupNotice();
 
 // ---- Frames
 
@@ -50,10 +50,10 @@ struct DesktopFrame {
 
 // Whether the window manager's own word on frames is there to be read (X11); elsewhere Qt's
 // report is what there is.
-bool TellsFrames();
+bool tellsFrames();
 // The frame the window manager gives the top-level `window`, as it tells it, or nothing while it
 // has not told it.
-std::optional<DesktopFrame> ManagedFrame(const QWidget *window);
+std::optional<DesktopFrame> managedFrame(const QWidget *window);
 
 // The frame and the screen's work area in the screen's own pixels, where the window system
 // places windows in them: Qt's geometry in the window's pixels can only come near a place at a
@@ -63,12 +63,12 @@ struct FrameInPixels {
     QRect workArea;
     bool placedByInside;  // a move places the inside, not the frame (static gravity)
 };
-std::optional<FrameInPixels> ManagedFrameInPixels(const QWidget *window);
+std::optional<FrameInPixels> managedFrameInPixels(const QWidget *window);
 // Moves and sizes the window in the screen's pixels: `at` as FrameInPixels says it is placed.
-void PlaceInPixels(QWidget *window, const QPoint &at, const QSize &inside);
+void placeInPixels(QWidget *window, const QPoint &at, const QSize &inside);
 
 // Asks the window manager for a dialog box's frame as the game's desktop draws it, before each
 // showing: a title and a close box, no icon, no button of its own in the task bar.
-void FrameAsDialog(QWidget *dialog);
+void frameAsDialog(QWidget *dialog);
 
 }  // namespace vcl::windowsystem

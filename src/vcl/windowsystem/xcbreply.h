@@ -22,7 +22,7 @@ template <class Reply>
 using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 
 // The atom of that name, or XCB_ATOM_NONE where the server gives none.
-inline xcb_atom_t AtomNamed(xcb_connection_t *connection, const char *name) {
+inline xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name) {
     Owned<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(
             connection,
@@ -33,20 +33,20 @@ inline xcb_atom_t AtomNamed(xcb_connection_t *connection, const char *name) {
 }
 
 // Qt's connection to the X server, or none before Qt starts or on another platform.
-inline xcb_connection_t *Connection() {
+inline xcb_connection_t *connection() {
     // The offscreen platform may offer the X11 interface too, for its GLX, without a connection.
     if (!qGuiApp) return nullptr;
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
 
-inline xcb_window_t RootWindow(xcb_connection_t *connection) {
+inline xcb_window_t rootWindow(xcb_connection_t *connection) {
     return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
 }
 
 // The window's property `name` of that type, up to `longest` 32-bit units of it, with the width
 // of its values in bits (8 or 32); none where the window has no such property.
-inline Owned<xcb_get_property_reply_t> Property(xcb_connection_t *connection, xcb_window_t window,
+inline Owned<xcb_get_property_reply_t> property(xcb_connection_t *connection, xcb_window_t window,
                                                 xcb_atom_t name, xcb_atom_t type,
                                                 uint32_t longest) {
     return {
@@ -56,18 +56,18 @@ inline Owned<xcb_get_property_reply_t> Property(xcb_connection_t *connection, xc
 }
 
 // The property's 32-bit values, such as atoms or cardinals; none where it holds none.
-inline std::vector<uint32_t> Values32(xcb_connection_t *connection, xcb_window_t window,
+inline std::vector<uint32_t> values32(xcb_connection_t *connection, xcb_window_t window,
                                       xcb_atom_t name, xcb_atom_t type, uint32_t longest) {
-    const auto reply = Property(connection, window, name, type, longest);
+    const auto reply = property(connection, window, name, type, longest);
     if (!reply || reply->format != 32) return {};
     const auto *values = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
     return {values, values + xcb_get_property_value_length(reply.get()) / 4};
 }
 
 // The property's text, such as a UTF8_STRING; empty where it holds none.
-inline std::string Text8(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
+inline std::string text8(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
                          xcb_atom_t type, uint32_t longest) {
-    const auto reply = Property(connection, window, name, type, longest);
+    const auto reply = property(connection, window, name, type, longest);
     if (!reply || reply->format != 8) return {};
     return {static_cast<const char *>(xcb_get_property_value(reply.get())),
             static_cast<std::size_t>(xcb_get_property_value_length(reply.get()))};
