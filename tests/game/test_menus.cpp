@@ -192,6 +192,8 @@ class MenuTest : public QObject {
     void titleOfTheKeyboardIsLit();
     void menuKeyOpensNothingYet_data();
     void menuKeyOpensNothingYet();
+    void menuKeysEndWhatTheyBegan_data();
+    void menuKeysEndWhatTheyBegan();
     void menuBarLineUnbroken();
 };
 
@@ -218,9 +220,12 @@ void MenuTest::menuKeepsTheKeyboard() {
         const QByteArray typed = way.toUtf8() + ", then " + key;
         QVERIFY2(giveKeyboardToMenu(way), typed + ": the menu did not get the keyboard");
         type(QLatin1String(key));
-        // Alt closes a dropped-down menu as Escape does; any other key leaves it the keyboard.
-        if (!QByteArray(key).contains("Alt") || way.startsWith(QStringLiteral("Alt")))
-            QVERIFY2(menuHasKeyboard(), typed + ": the menu lost the keyboard");
+        // Alt closes a dropped-down menu as Escape does, and F10 ends whatever has the keyboard,
+        // as a second Alt does; any other key leaves it the keyboard.
+        const bool ends = QByteArray(key) == "F10" || (QByteArray(key).contains("Alt") &&
+                                                       !way.startsWith(QStringLiteral("Alt")));
+        if (!ends) QVERIFY2(menuHasKeyboard(), typed + ": the menu lost the keyboard");
+        if (QByteArray(key) == "F10") QVERIFY2(!menuHasKeyboard(), typed + ": the menu kept it");
         QVERIFY2(game.form().isVisible(), typed + ": the window closed");
         QVERIFY2(escapeFromMenu(), typed + ": Escape did not take the keyboard back");
         const QStringList after = gameAndFocus(game.form());
@@ -443,6 +448,61 @@ void MenuTest::menuKeyOpensNothingYet() {
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
         QVERIFY(onTitle(lit));
     }
+    QVERIFY(escapeFromMenu());
+}
+
+void MenuTest::menuKeysEndWhatTheyBegan_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("lit");  // the title the keyboard is on, or empty where it is back
+    QTest::addColumn<bool>("open");    // a menu dropped down
+    const auto keys = [](const char *typed) {
+        return QString::fromUtf8(typed).split(QLatin1Char(' '));
+    };
+    QTest::newRow("F10") << keys("F10") << QStringLiteral("File1") << false;
+    QTest::newRow("Alt") << keys("Alt") << QStringLiteral("File1") << false;
+    QTest::newRow("F10 F10") << keys("F10 F10") << QString() << false;
+    QTest::newRow("Alt Alt") << keys("Alt Alt") << QString() << false;
+    QTest::newRow("Alt F10") << keys("Alt F10") << QString() << false;
+    QTest::newRow("F10 Alt") << keys("F10 Alt") << QString() << false;
+    QTest::newRow("F10 Down") << keys("F10 Down") << QStringLiteral("File1") << true;
+    QTest::newRow("F10 Down F10") << keys("F10 Down F10") << QString() << false;
+    QTest::newRow("Alt Down F10") << keys("Alt Down F10") << QString() << false;
+    QTest::newRow("F10 Down Alt") << keys("F10 Down Alt") << QString() << false;
+    QTest::newRow("F10 Right Down F10") << keys("F10 Right Down F10") << QString() << false;
+    QTest::newRow("F10 F10 F10") << keys("F10 F10 F10") << QStringLiteral("File1") << false;
+}
+
+// The menu key ends the menu bar's keyboard as Alt does, whichever of the two began it and
+// whether a menu is dropped down or not; all the while the button that had the focus shows the
+// focus mark, and it has the focus again when the menu bar lets go.
+void MenuTest::menuKeysEndWhatTheyBegan() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, lit);
+    QFETCH(bool, open);
+    GameFixture game;
+    game.show();
+    QVERIFY(QTest::qWaitForWindowActive(&game.form(), kDeadlineMs));
+    TButton *focused = game.form().btn1;
+    QVERIFY(focused->hasFocus());
+    const QImage marked = focused->grab().toImage();
+    for (const QString &key : keys) {
+        if (key == QStringLiteral("Alt"))
+            tapAlt();
+        else
+            type(key);
+        QVERIFY(vcl::testing::inputSettled(&game.form()));
+        QVERIFY(backToTheWindow());
+    }
+    QCOMPARE(QApplication::activePopupWidget() != nullptr, open);
+    if (lit.isEmpty()) {
+        QVERIFY2(!barHasKeyboard(), "the menu bar kept the keyboard");
+        QTRY_VERIFY(focused->hasFocus());
+    } else {
+        QVERIFY(barHasKeyboard() || open);
+        QCOMPARE(game.form().MainMenu1->activeAction(),
+                 game.form().findChild<QMenu *>(lit)->menuAction());
+    }
+    QCOMPARE(focused->grab().toImage(), marked);
     QVERIFY(escapeFromMenu());
 }
 

@@ -30,6 +30,12 @@ class TButton : public vcl::Captioned<QPushButton, QPalette::ButtonText> {
     void setCaption(const String &caption) { setText(caption); }
     int modalResult() const { return modalResult_; }
     void setModalResult(const int &result) { modalResult_ = result; }
+    // Drawn as the focused button while the menu bar has the keyboard: the focus is the window's
+    // still, as on the game's desktop, where the menus never take it from the button.
+    void keepFocusMark(bool kept);
+
+  protected:
+    void initStyleOption(QStyleOptionButton *option) const override;
 
   signals:
     void OnClick(TObject *Sender);
@@ -38,4 +44,5 @@ class TButton : public vcl::Captioned<QPushButton, QPalette::ButtonText> {
     void click_();
 
     int modalResult_ = mrNone;
+    bool focusMarkKept_ = false;
 };

@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include <QChildEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "controls/button.h"
 #include "controls/panel.h"
 #include "forms/menubarkeyboard.h"
 
@@ -60,28 +62,20 @@ void FormKeyboard::collectStops_() {
     }
 }
 
-// A panel takes the focus only from the arrow keys; the scroll area around the controls, the
-// labels and the panels inside panels never take it, not even from a click on them.
+// Only the buttons take the focus from Tab (Qt walks the tab order) or a click; the panels take
+// it from the arrow keys alone, which give it them as a program does; the scroll area around
+// the controls, the labels and the panels inside panels never take it.
 void FormKeyboard::keepFocusOffTheRest_() {
-    for (QWidget *widget : form_->findChildren<QWidget *>()) {
-        const bool isStop = std::any_of(stops_.cbegin(), stops_.cend(), [widget](const Stop &stop) {
-            return stop.widget == widget;
-        });
-        if (!isStop)
+    for (QWidget *widget : form_->findChildren<QWidget *>())
+        if (!buttons_.contains(qobject_cast<QPushButton *>(widget)))
             widget->setFocusPolicy(Qt::NoFocus);
-        else if (qobject_cast<TPanel *>(widget))
-            widget->setFocusPolicy(Qt::TabFocus);
-    }
 }
 
 // Keys go to whichever control has the focus, and on to its parents while none takes them;
 // watching each one lets the window decide before any control does, as a desktop dialog window
-// does. The menu bar's keyboard hears every event first (the filter installed last runs first):
-// a key is the window's only once it knows the menus do not have the keyboard.
+// does.
 void FormKeyboard::watch_(QObject *object) {
-    if (!object->isWidgetType()) return;
-    object->installEventFilter(this);
-    object->installEventFilter(menuBar_);
+    if (object->isWidgetType()) object->installEventFilter(this);
 }
 
 // The menu bar, once the keyboard is in it, has keys of its own.
@@ -99,7 +93,10 @@ void FormKeyboard::takeFocusFromMenuBar_() {
         focusFirstTabStop_();
 }
 
+// The menu bar's keyboard hears every event first: a key is the window's only once it knows
+// the menus do not have the keyboard.
 bool FormKeyboard::eventFilter(QObject *watched, QEvent *event) {
+    if (menuBar_->hears(watched, event)) return true;
     switch (event->type()) {
         case QEvent::Show:
             // Before the window is first drawn: a window manager activates it only once it is on
@@ -109,9 +106,21 @@ bool FormKeyboard::eventFilter(QObject *watched, QEvent *event) {
             if (watched == form_ && !form_->focusWidget()) focusFirstTabStop_();
             break;
         case QEvent::FocusIn:
+            if (watched == menuBarWidget_) {
+                keepFocusMark_(static_cast<QFocusEvent *>(event)->reason() ==
+                               Qt::MenuBarFocusReason);
+                break;
+            }
             if (!belongs_(watched)) break;
+            keepFocusMark_(false);
             lastFocus_ = static_cast<QWidget *>(watched);
             drawDefault_(lastFocus_);
+            break;
+        case QEvent::FocusOut:
+            // A menu dropped down from the menu bar has the keyboard still.
+            if (watched == menuBarWidget_ &&
+                static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+                keepFocusMark_(false);
             break;
         case QEvent::ChildAdded:
             // Qt makes some of a window's widgets only once they are needed, such as the menu of
@@ -156,25 +165,18 @@ bool FormKeyboard::ownsShortcut_(QKeyEvent *event) const {
 bool FormKeyboard::keyPress_(QKeyEvent *event) {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     switch (event->key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            if (modifiers & kCtrlOrAlt) return false;
-            moveFocus_(event->key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier),
-                       &Stop::tabStop);
-            return true;
         case Qt::Key_Right:
         case Qt::Key_Down:
         case Qt::Key_Left:
         case Qt::Key_Up:
             if (modifiers & kCtrlOrAlt) return false;
-            moveFocus_(event->key() == Qt::Key_Right || event->key() == Qt::Key_Down,
-                       &Stop::onWindow);
+            moveFocus_(event->key() == Qt::Key_Right || event->key() == Qt::Key_Down);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // With a modifier held Enter presses nothing, not even the default button.
-            if (!(modifiers & kAnyModifier)) pressEnter_();
-            return true;
+            // With a modifier held Enter presses nothing, not even the default button; without,
+            // the focused button takes it, or the form, which presses its default button.
+            return (modifiers & kAnyModifier) != 0;
         case Qt::Key_F10:
             if (modifiers & kAnyModifier) return false;
             menuBar_->takeKeyboard();
@@ -189,8 +191,14 @@ bool FormKeyboard::keyPress_(QKeyEvent *event) {
     return false;
 }
 
-// Cycles from the focused control to the next one of the kind asked for, in tab order.
-void FormKeyboard::moveFocus_(bool forwards, bool Stop::*reached) {
+// While the menu bar has the keyboard from Alt or F10, the button that had the focus is drawn as
+// the focused one.
+void FormKeyboard::keepFocusMark_(bool kept) {
+    if (auto *button = qobject_cast<TButton *>(lastFocus_.data())) button->keepFocusMark(kept);
+}
+
+// Cycles from the focused control to the next one the arrow keys reach, in tab order.
+void FormKeyboard::moveFocus_(bool forwards) {
     const int count = static_cast<int>(stops_.size());
     int at = -1;
     for (int i = 0; i < count; ++i)
@@ -198,7 +206,7 @@ void FormKeyboard::moveFocus_(bool forwards, bool Stop::*reached) {
     if (at < 0) at = forwards ? count - 1 : 0;
     for (int step = 1; step <= count; ++step) {
         const Stop &stop = stops_[((at + (forwards ? step : -step)) % count + count) % count];
-        if (!(stop.*reached) || !canTakeFocus(stop.widget, form_)) continue;
+        if (!stop.onWindow || !canTakeFocus(stop.widget, form_)) continue;
         form_->setAttribute(Qt::WA_KeyboardFocusChange);
         stop.widget->setFocus(forwards ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return;
@@ -212,14 +220,6 @@ void FormKeyboard::focusFirstTabStop_() {
         drawDefault_(stop.widget);  // an inactive window gets no FocusIn
         return;
     }
-}
-
-// The focused button, or else the form's default button.
-void FormKeyboard::pressEnter_() {
-    if (auto *focused = qobject_cast<QAbstractButton *>(form_->focusWidget()))
-        focused->click();
-    else if (defaultButton_ && canTakeFocus(defaultButton_, form_))
-        defaultButton_->click();
 }
 
 // Enter would press the focused button, or the default one when no button has the focus, and

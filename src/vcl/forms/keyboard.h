@@ -48,8 +48,8 @@ class FormKeyboard : public QObject {
     void takeFocusFromMenuBar_();
     bool keyPress_(QKeyEvent *event);
     bool ownsShortcut_(QKeyEvent *event) const;
-    void moveFocus_(bool forwards, bool Stop::*reached);
-    void pressEnter_();
+    void moveFocus_(bool forwards);
+    void keepFocusMark_(bool kept);
     void focusFirstTabStop_();
     void drawDefault_(QWidget *focused);
     QAbstractButton *acceleratedButton_(const QKeyEvent *event) const;

@@ -19,6 +19,12 @@ bool endsAltChord(const QEvent *event) {
     return !(key->modifiers() & Qt::AltModifier);
 }
 
+// F10 alone, the desktop's menu key.
+bool isMenuKey(const QEvent *event) {
+    const auto *key = static_cast<const QKeyEvent *>(event);
+    return key->key() == Qt::Key_F10 && !(key->modifiers() & ~Qt::KeypadModifier);
+}
+
 }  // namespace
 
 // Hears the end of an Alt chord wherever the program hears it: before Alt is let go, another of
@@ -59,10 +65,14 @@ void MenuBarKeyboard::takeKeyboard() {
     QCoreApplication::sendEvent(form_, &altUp);
 }
 
-bool MenuBarKeyboard::eventFilter(QObject *watched, QEvent *event) {
+bool MenuBarKeyboard::hears(QObject *watched, QEvent *event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride)
         if (forwardFromClosedMenu_(watched, event)) return true;
+    if (type == QEvent::KeyPress && isMenuKey(event) && hasKeyboard()) {
+        giveBackKeyboard_();
+        return true;
+    }
     if (type == QEvent::KeyPress) followAlt_(static_cast<const QKeyEvent *>(event));
     if ((type == QEvent::FocusIn || type == QEvent::KeyRelease) && watched == menuBar_)
         reclaimFocusFromMenuBar_();
@@ -91,6 +101,13 @@ bool MenuBarKeyboard::forwardFromClosedMenu_(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::ShortcutOverride && !copy.isAccepted()) return false;
     event->accept();
     return true;
+}
+
+// The menu key ends what it began, as Alt does: the menus close, and the menu bar lets go of
+// the keyboard.
+void MenuBarKeyboard::giveBackKeyboard_() {
+    while (QWidget *popup = QApplication::activePopupWidget()) popup->close();
+    if (menuBar_ && menuBar_->hasFocus() && menuBar_->activeAction()) takeKeyboard();
 }
 
 bool MenuBarKeyboard::ownsMenu_(const QMenu *menu) const {

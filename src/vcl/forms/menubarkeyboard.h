@@ -21,13 +21,17 @@ class MenuBarKeyboard : public QObject {
     Q_OBJECT
 
   public:
-    // Hears the events of whatever it is installed on as an event filter: the form and all it
-    // owns, the menu bar and its menus among them. The form owns it.
+    // The form owns it.
     MenuBarKeyboard(QWidget *form, QMenuBar *menuBar);
+
+    // Hears each event of the form and all it owns, the menu bar and its menus among them,
+    // before the form's keyboard does; true where the event is taken.
+    bool hears(QObject *watched, QEvent *event);
 
     // The keys typed now are the menus'.
     bool hasKeyboard() const;
-    // The menu bar takes the keyboard as a tapped Alt gives it: the first title lit, nothing open.
+    // The menu bar takes the keyboard as a tapped Alt gives it: the first title lit, nothing open;
+    // where it has it, it lets go, as at a second Alt.
     void takeKeyboard();
 
   signals:
@@ -35,13 +39,11 @@ class MenuBarKeyboard : public QObject {
     // to have it back.
     void done();
 
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
   private:
     class AltChordEnd;
 
     bool forwardFromClosedMenu_(QObject *watched, QEvent *event);
+    void giveBackKeyboard_();
     bool ownsMenu_(const QMenu *menu) const;
     void followAlt_(const QKeyEvent *pressed);
     void followAltChord_(bool lasts);
