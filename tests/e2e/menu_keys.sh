@@ -6,7 +6,8 @@
 # with the real mouse, with F10 or with a tapped Alt (the title the keyboard is on is then lit),
 # and C, Shift+C, Alt+C, Enter, Space, Tab and the arrows are typed on the real keyboard. The
 # game goes on untouched. Once Escape has taken the keyboard back from the menu, Tab moves the
-# focus again (the sign that every key before it has been handled). A player who leaves for
+# focus again (the sign that every key before it has been handled). F10 takes the keyboard back
+# at once, however the menu got it, as a second Alt does. A player who leaves for
 # another window while the menu bar has the keyboard finds the focus where it was on coming
 # back. At the end C ends the game.
 # usage: menu_keys.sh PATH_TO_ZOLVENDA
@@ -58,7 +59,7 @@ focus=2  # btn3, clicked last
 # Alt+C comes last among the keys: Alt closes a dropped-down menu, and its C must still be the
 # menu's. Enter and Space each get a menu of their own, a dropped-down one and the menu bar's:
 # they would choose an item once the keys before them had highlighted one.
-all_keys="c shift+c F10 Tab shift+Tab Left Right Down Up alt+c"
+all_keys="c shift+c Tab shift+Tab Left Right Down Up alt+c"
 for way in "click ファイル" "click ヘルプ" F10 Alt "Alt, Alt+Right" "click ヘルプ, Escape"; do
     case $way in
         "click ヘルプ" | F10 | Alt) key_groups=("$all_keys" Return space) ;;
@@ -89,6 +90,19 @@ for way in "click ファイル" "click ヘルプ" F10 Alt "Alt, Alt+Right" "clic
         fi
         game_untouched || fail "$way, $keys: the game in progress changed"
     done
+done
+
+# F10 ends the menu's keyboard, with a menu dropped down or the menu bar's alone.
+for way in "click ファイル" F10 Alt "click ヘルプ, Escape"; do
+    open_menu "$way" || { fail "$way, before F10: the menu did not take the keyboard"; continue; }
+    game_keys F10
+    game_wait_for menu_let_go || fail "$way, F10: the menu kept the keyboard"
+    xdotool mousemove $(game_centre lblCount)
+    focus=$(((focus + 1) % ${#TAB_ORDER[@]}))
+    game_keys Tab
+    game_wait_for button_focused "${TAB_ORDER[$focus]}" ||
+        fail "$way, F10: Tab did not move the focus to ${TAB_ORDER[$focus]}"
+    game_untouched || fail "$way, F10: the game in progress changed"
 done
 
 # The player leaves for another window while the menu bar has the keyboard, and comes back by
