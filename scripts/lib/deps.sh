@@ -14,12 +14,14 @@ XSESSION_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick dbus-bin python3)
 # installed files, icons and manual pages (mandoc), the tools that make, check and test the
 # Debian package, a Wayland compositor with XWayland, three more X window managers, clang's
 # formatter and linter and clazy for the C++ sources, Xlib for the start-up benchmark's probe,
-# which the test builds compile so that the checks see its code too, and git for the source
-# tarball, which is cut from the checkout.
+# which the test builds compile so that the checks see its code too, git for the source tarball,
+# which is cut from the checkout, and the desktop themes the texts' contrast is measured under:
+# Qt's gtk3 platform theme (GTK's Adwaita dark and HighContrast are built into GTK itself) and
+# adwaita-qt6's light, dark and high-contrast styles.
 TEST_PACKAGES=("${XSESSION_PACKAGES[@]}" dbus at-spi2-core python3-pyatspi orca desktop-file-utils
     appstream appstream-compose librsvg2-bin mandoc build-essential dpkg-dev file debhelper lintian
     man-db autopkgtest weston xwayland qt6-wayland metacity icewm fluxbox clang-format-14 clang-tidy-14
-    libx11-dev clazy git)
+    libx11-dev clazy git qt6-gtk-platformtheme adwaita-qt6)
 
 ensure_packages() {
     local missing=() pkg

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include "graphics/graphics.h"
+
 #include <cmath>
 
 namespace vcl {
@@ -36,7 +38,7 @@ bool keyboardIsOn(const QStyleOptionMenuItem &item, const QWidget *widget) {
 
 }  // namespace
 
-ControlStyle::ControlStyle() : QProxyStyle(QApplication::style()->name()) {}
+ControlStyle::ControlStyle(const QString &base) : QProxyStyle(base) {}
 
 bool ControlStyle::overFusion_() const {
     return baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
@@ -107,6 +109,14 @@ void ControlStyle::drawCheckMark_(const QStyleOption &option, QPainter *painter,
     QProxyStyle::drawPrimitive(PE_IndicatorMenuCheckMark, &mark, painter, widget);
 }
 
-void useControlStyle() { QApplication::setStyle(new ControlStyle); }
+// On a dark desktop the classic scheme's light faces are drawn by Qt's own style, which draws
+// with the palette it is given: a dark style may paint its buttons dark whatever the palette.
+void useControlStyle() {
+    const QString chosen = QApplication::style()->name();
+    const ColourScheme scheme = schemeFor(QApplication::palette(), chosen);
+    QApplication::setStyle(
+        new ControlStyle(scheme == ColourScheme::classicLight ? QStringLiteral("Fusion") : chosen));
+    adoptColourScheme(scheme);
+}
 
 }  // namespace vcl

@@ -21,7 +21,8 @@ namespace vcl {
 //   menu, and the line along the titles' bottom runs to the bar's edge at any scale.
 class ControlStyle : public QProxyStyle {
   public:
-    ControlStyle();
+    // Over the style of that name.
+    explicit ControlStyle(const QString &base);
 
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override;
@@ -37,7 +38,8 @@ class ControlStyle : public QProxyStyle {
     void drawCheckMark_(const QStyleOption &option, QPainter *painter, const QWidget *widget) const;
 };
 
-// Makes it the program's style; the application owns it.
+// Makes it the program's style, over the desktop's or, on a dark desktop, over Qt's own, with the
+// colour scheme the desktop calls for; the application owns it.
 void useControlStyle();
 
 }  // namespace vcl

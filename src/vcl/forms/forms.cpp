@@ -18,6 +18,7 @@
 #include "placement/designedgeometry.h"
 #include "placement/frame.h"
 #include "placement/modalinview.h"
+#include "placement/wholepixels.h"
 
 // A form is a plain window until its BorderStyle makes it a dialog box.
 TForm::TForm(QWidget *parent) : QDialog(parent, Qt::Window) {}
@@ -34,7 +35,10 @@ void TForm::AfterConstruction() {
     if (position_ == poScreenCenter)
         connect(new vcl::ScreenCentring(this), &vcl::ScreenCentring::done, this,
                 [this] { position_ = poDesigned; });
-    if (borderStyle_ == bsDialog) new vcl::DialogFrame(this);  // a close box only, no task bar
+    if (borderStyle_ == bsDialog)
+        new vcl::DialogFrame(this);  // a close box only, no task bar
+    else
+        new vcl::WholePixelSteps(this);
     new vcl::FormKeyboard(this, menuBar(), scroller_->widget());
     vcl::attachAnnouncer(this);
     emit OnCreate(this);

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <QtMath>
 
+#include "placement/wholepixels.h"
 #include "placement/workarea.h"
 
 namespace vcl {
@@ -41,8 +42,12 @@ bool fitOuterFrameInPixels(QWidget *widget, const QRect &designed) {
         QSize(qRound(designed.width() * scale), qRound(designed.height() * scale)));
     const QRect outer = fitInside(inPixels, frame->workArea);
     const QRect inside = outer - frame->margins;
+    const QRect room = frame->workArea - frame->margins;
+    const QSize painted =
+        paintedWhole(inside.size(), scale,
+                     QSize(room.right() - inside.left() + 1, room.bottom() - inside.top() + 1));
     windowsystem::placeInPixels(widget, frame->placedByInside ? inside.topLeft() : outer.topLeft(),
-                                inside.size());
+                                painted);
     return true;
 }
 
