@@ -20,6 +20,14 @@ TEST_PACKAGES=("${XSESSION_PACKAGES[@]}" dbus at-spi2-core python3-pyatspi orca 
     autopkgtest weston xwayland qt6-wayland metacity icewm fluxbox clang-format-14 clang-tidy-14
     libx11-dev)
 
+# Building the game for Windows on this machine: the mingw-w64 cross compiler (its posix thread
+# flavour, which Qt needs), dpkg-source to unpack Debian's Qt source package, from which
+# scripts/qt-windows builds Qt for Windows once, and what makes the zip and the NSIS installer.
+WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils zip nsis)
+# Running the Windows game and its tests under Wine (64-bit Wine is enough: every program of the
+# build is 64-bit), on a private X server.
+WINDOWS_TEST_PACKAGES=(wine wine64 unzip "${XSESSION_PACKAGES[@]}")
+
 ensure_packages() {
     local missing=() pkg
     for pkg in "$@"; do
