@@ -27,10 +27,14 @@ bool isFileName(const QString &name) {
 // A Wayland compositor places every window itself: the main window could not open at its place
 // nor the About box centre itself on the screen. Where the session also offers an X display
 // (XWayland), the game is an X11 client and keeps both; Wayland stays the fallback, and a
-// platform the player names in QT_QPA_PLATFORM is used as given.
+// platform the player names in QT_QPA_PLATFORM is used as given. Elsewhere Qt has neither
+// platform, whatever DISPLAY says (Windows programs see it under Wine, and beside an X server for
+// other programs), and its own platform is the one to start.
 void preferX11WhereOffered() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+#endif
 }
 
 // The platforms Qt tries, in order: QT_QPA_PLATFORM where given, else Wayland first on a
