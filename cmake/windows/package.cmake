@@ -70,7 +70,8 @@ set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR ${ZOLVENDA_DEVELOPER})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-windows-x64)
+set(package_stem ${PROJECT_NAME}-${PROJECT_VERSION}-windows-x64)
+set(CPACK_PACKAGE_FILE_NAME ${package_stem})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY ${ZOLVENDA_NAME})
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${ZOLVENDA_APP_ID})
 # The zip unpacks into one folder, named as the zip.
@@ -92,8 +93,8 @@ include(CPack)
 
 # The zip and the installer, made by CPack as the build's last step (build/windows/packages).
 set(packages ${PROJECT_BINARY_DIR}/packages)
-set(ZOLVENDA_WINDOWS_ZIP ${packages}/${CPACK_PACKAGE_FILE_NAME}.zip)
-set(ZOLVENDA_WINDOWS_INSTALLER ${packages}/${CPACK_PACKAGE_FILE_NAME}.exe)
+set(ZOLVENDA_WINDOWS_ZIP ${packages}/${package_stem}.zip)
+set(ZOLVENDA_WINDOWS_INSTALLER ${packages}/${package_stem}.exe)
 add_custom_command(OUTPUT ${ZOLVENDA_WINDOWS_ZIP} ${ZOLVENDA_WINDOWS_INSTALLER}
     COMMAND ${CMAKE_CPACK_COMMAND} --config ${PROJECT_BINARY_DIR}/CPackConfig.cmake -B ${packages}
         -G "ZIP$<SEMICOLON>NSIS"
