@@ -84,6 +84,9 @@ set(CPACK_NSIS_CONTACT ${ZOLVENDA_CONTACT_URL})
 set(CPACK_NSIS_MUI_ICON ${ZOLVENDA_ICO})
 set(CPACK_NSIS_MUI_UNIICON ${ZOLVENDA_ICO})
 set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
+# The script CPack writes is UTF-8 (the Japanese shortcut name), which makensis takes for the
+# build machine's code page unless told.
+set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS -INPUTCHARSET UTF8)
 # For the project's own template (CPack passes on every CPACK_ variable).
 set(CPACK_ZOLVENDA_PROGRAM ${PROJECT_NAME}.exe)
 set(CPACK_ZOLVENDA_SHORTCUT ${ZOLVENDA_NAME})
@@ -98,6 +101,8 @@ set(ZOLVENDA_WINDOWS_INSTALLER ${packages}/${package_stem}.exe)
 add_custom_command(OUTPUT ${ZOLVENDA_WINDOWS_ZIP} ${ZOLVENDA_WINDOWS_INSTALLER}
     COMMAND ${CMAKE_CPACK_COMMAND} --config ${PROJECT_BINARY_DIR}/CPackConfig.cmake -B ${packages}
         -G "ZIP$<SEMICOLON>NSIS"
+    # CPack leaves a package alone where it came out the same: it is new all the same.
+    COMMAND ${CMAKE_COMMAND} -E touch ${ZOLVENDA_WINDOWS_ZIP} ${ZOLVENDA_WINDOWS_INSTALLER}
     DEPENDS zolvenda ${CMAKE_CURRENT_LIST_DIR}/NSIS.template.in ${CMAKE_CURRENT_LIST_FILE}
         ${ZOLVENDA_GUIDE} ${ZOLVENDA_GUIDE_JA}
     COMMENT "Packing the zip and the installer"

@@ -25,8 +25,9 @@ TEST_PACKAGES=("${XSESSION_PACKAGES[@]}" dbus at-spi2-core python3-pyatspi orca 
 # scripts/qt-windows builds Qt for Windows once, and what makes the zip and the NSIS installer.
 WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils zip nsis)
 # Running the Windows game and its tests under Wine (64-bit Wine is enough: every program of the
-# build is 64-bit), on a private X server.
-WINDOWS_TEST_PACKAGES=(wine wine64 unzip "${XSESSION_PACKAGES[@]}")
+# build, the installer too, is 64-bit), on a private X server; the locales' sources, from which a
+# test makes the Japanese locale that Wine takes a Japanese Windows' language from.
+WINDOWS_TEST_PACKAGES=(wine wine64 unzip locales "${XSESSION_PACKAGES[@]}")
 
 ensure_packages() {
     local missing=() pkg
