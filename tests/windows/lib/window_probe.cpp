@@ -6,6 +6,7 @@
 // Windows itself says of it: "left top width height client_width client_height owner" of its
 // frame and client area, owner 1 where another window owns it. Exit code 1 where there is none.
 #include <windows.h>
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include <cstdio>
