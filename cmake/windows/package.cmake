@@ -33,6 +33,17 @@ if(MINGW)
     install(FILES ${ZOLVENDA_COMPILER_RUNTIME} DESTINATION .)
 endif()
 
+# Debian's mingw-w64 run-time libraries and a Release Qt keep their symbols: the player needs
+# none of them, and they are most of the download.
+if(CMAKE_STRIP)
+    install(CODE "
+        file(GLOB_RECURSE binaries \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\"
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.exe\")
+        foreach(binary IN LISTS binaries)
+            execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\${binary}\")
+        endforeach()")
+endif()
+
 # The licences: the game's beside the program, the others in licenses/. Qt's are taken from the
 # source it was built from (scripts/qt-windows keeps them in the installed Qt's licenses/).
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
