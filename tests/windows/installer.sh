@@ -9,15 +9,15 @@
 # installed game, which starts from it and ends on Alt+F4 with exit code 0, Settings > Apps has
 # the game's entry, and the silent uninstaller then leaves no file of the game, no shortcut and
 # no entry behind.
-# usage: installer.sh INSTALLER.exe SHORTCUT_NAME JAPANESE_SHORTCUT_NAME
+# usage: installer.sh INSTALLER.exe APP_ID SHORTCUT_NAME JAPANESE_SHORTCUT_NAME
 . "$(dirname "$0")/../e2e/lib/harness.sh"
 . "$(dirname "$0")/lib/wine.sh"
-usage="usage: installer.sh INSTALLER.exe SHORTCUT_NAME JAPANESE_SHORTCUT_NAME"
+usage="usage: installer.sh INSTALLER.exe APP_ID SHORTCUT_NAME JAPANESE_SHORTCUT_NAME"
 installer=${1:?$usage}
-shortcut_name=${2:?$usage}
-japanese_shortcut_name=${3:?$usage}
+uninstall_key="Software\Microsoft\Windows\CurrentVersion\Uninstall\\${2:?$usage}"
+shortcut_name=${3:?$usage}
+japanese_shortcut_name=${4:?$usage}
 e2e_begin --keep-going "$installer"
-uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\io.github.zolvenda.zolvenda_dx'
 
 wine_start 1280x1024 || exit 1
 drive_c=$WINEPREFIX/drive_c
@@ -33,18 +33,19 @@ unix_path() {
     printf '%s/%s\n' "$drive_c" "${path#[Cc]:/}"
 }
 
-# installed MODE SWITCH HIVE START_MENU SHORTCUT [LOCALE]: one install, the game from its
-# shortcut, the uninstall, all of them on a Windows whose language is that of LOCALE, else
-# English. Wine takes Windows' language from the locale, which must exist for its file names to
+# installed MODE SWITCH HIVE FOLDER START_MENU SHORTCUT [LOCALE]: one install into FOLDER (the
+# Windows path the game's folder is in), the game from its shortcut, the uninstall, all of them
+# on a Windows whose language is that of LOCALE, else English. Wine takes Windows' language from the locale, which must exist for its file names to
 # stay UTF-8: it is made for the test in its home folder.
 installed() {
-    local mode=$1 switch=$2 hive=$3 start_menu=$4 shortcut=$5 before link target instdir
+    local mode=$1 switch=$2 hive=$3 folder=$4 start_menu=$5 shortcut=$6 locale=${7:-}
+    local before link target instdir
     local -a windows_language=()
-    if [ -n "${6:-}" ]; then
+    if [ -n "$locale" ]; then
         mkdir -p "$HOME/locale"
-        localedef -i "${6%%.*}" -f "${6#*.}" "$HOME/locale/$6" ||
-            { fail "the locale $6 could not be made"; return; }
-        windows_language=(env LOCPATH="$HOME/locale" LC_ALL="$6")
+        localedef -i "${locale%%.*}" -f "${locale#*.}" "$HOME/locale/$locale" ||
+            { fail "the locale $locale could not be made"; return; }
+        windows_language=(env LOCPATH="$HOME/locale" LC_ALL="$locale")
     fi
     E2E_CONTEXT=$mode
     before=$(files_of_prefix)
@@ -58,6 +59,7 @@ installed() {
     [ -f "$link" ] || { fail "no Start-menu shortcut '$shortcut'; the menu holds: $(ls "$start_menu")"; return; }
     target=$(python3 "$(dirname "$0")/lib/lnk_target.py" "$link") || { fail "the shortcut has no target"; return; }
     echo "ok ($mode): the shortcut starts $target"
+    [[ ${target,,} == "${folder,,}\\"* ]] || fail "the game is installed in $target, not in $folder"
     instdir=$(dirname "$(unix_path "$target")")
     [ -f "$instdir/platforms/qwindows.dll" ] || fail "no Qt platform plugin beside $target"
     wine reg query "$hive\\$uninstall_key" /v UninstallString >/dev/null 2>&1 ||
@@ -93,10 +95,12 @@ installed() {
     [ ${#left[@]} -eq 0 ] || fail "the uninstaller left behind: ${left[*]}"
 }
 
-user_menu=$(find "$drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n 1)
-user_menu+="/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
-installed "for the user" "" HKCU "$user_menu" "$shortcut_name"
-installed "for all users" /AllUsers HKLM "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" \
-    "$shortcut_name"
-installed "for the user, in Japanese" "" HKCU "$user_menu" "$japanese_shortcut_name" ja_JP.UTF-8
+user=$(basename "$(find "$drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n 1)")
+user_menu="$drive_c/users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+all_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+user_programs="C:\\users\\$user\\AppData\\Local\\Programs"
+installed "for the user" "" HKCU "$user_programs" "$user_menu" "$shortcut_name"
+installed "for all users" /AllUsers HKLM "C:\\Program Files" "$all_menu" "$shortcut_name"
+installed "for the user, in Japanese" "" HKCU "$user_programs" "$user_menu" \
+    "$japanese_shortcut_name" ja_JP.UTF-8
 e2e_end
