@@ -4,9 +4,9 @@
 #
 # The portable zip as a Windows player uses it: unpacked into a folder of its own, everything the
 # program loads is in it (or is part of Windows), and the game started from it under Wine on a
-# 1280 x 1024 screen opens its window at its designed place and size, plays a game to its end
-# with the real pointer and keyboard, opens and closes the About box, and ends on Alt+F4 with exit
-# code 0. A screenshot of the window is left in the test's home folder (game.png).
+# 1280 x 1024 screen opens its window, plays a game to its end with the real pointer and
+# keyboard, opens and closes the About box, and ends on Alt+F4 with exit code 0. Screenshots of
+# the windows are left in the test's home folder (game.png, given-up.png, about.png).
 # usage: zip.sh ZIP OBJDUMP WINDOW_PROBE.exe
 . "$(dirname "$0")/../e2e/lib/harness.sh"
 . "$(dirname "$0")/lib/wine.sh"
