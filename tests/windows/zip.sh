@@ -96,7 +96,8 @@ xsession_capture "$HOME/given-up.png" "$WIN"
 
 # ---- The About box, from the menu bar's keyboard, closed by Enter on OK
 
-# Wine marks no window of the game as a dialog: the box is its other window that is no menu.
+# The box is the game's other window that is no menu: Wine names a window a dialog only where
+# Windows has it owned by another.
 about_window() {
     local id
     for id in $(xdotool search --onlyvisible --pid "$GAME" 2>/dev/null); do
