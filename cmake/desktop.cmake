@@ -60,11 +60,17 @@ if(WIN32)
     if(PROJECT_VERSION_PATCH)
         set(ZOLVENDA_VERSION_PATCH ${PROJECT_VERSION_PATCH})
     endif()
+    set(ZOLVENDA_MANIFEST ${PROJECT_BINARY_DIR}/zolvenda.manifest)
+    configure_file(resources/zolvenda.manifest.in ${ZOLVENDA_MANIFEST} @ONLY)
     configure_file(resources/zolvenda.rc.in ${PROJECT_BINARY_DIR}/zolvenda.rc @ONLY)
     target_sources(zolvenda PRIVATE ${PROJECT_BINARY_DIR}/zolvenda.rc)
     set_source_files_properties(${PROJECT_BINARY_DIR}/zolvenda.rc PROPERTIES
-        OBJECT_DEPENDS ${ZOLVENDA_ICO})
+        OBJECT_DEPENDS "${ZOLVENDA_ICO};${ZOLVENDA_MANIFEST}")
     add_dependencies(zolvenda zolvenda_icons)
+    # The linker of Visual C++ would add a manifest of its own beside the resource script's.
+    if(MSVC)
+        target_link_options(zolvenda PRIVATE /MANIFEST:NO)
+    endif()
 endif()
 
 if(UNIX AND NOT APPLE)
@@ -80,11 +86,12 @@ if(UNIX AND NOT APPLE)
         set(zolvenda_folders_file \"${PROJECT_BINARY_DIR}/install_folders.txt\")")
     install(SCRIPT cmake/install_folders.cmake)
 endif()
-install(TARGETS zolvenda RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The folder Windows users copy around carries the licence with it; on Linux it goes beside the
-# player's guide.
 if(WIN32)
-    install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # A Windows program's folder holds all it needs: the zip and the installer
+    # (cmake/windows/package.cmake).
+    include(cmake/windows/package.cmake)
+else()
+    install(TARGETS zolvenda RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
 if(UNIX AND NOT APPLE)

@@ -28,7 +28,14 @@ string(REGEX REPLACE "\n+### [^\n]*$" "" guide_en "${guide_en}")
 
 set(ZOLVENDA_GUIDE ${PROJECT_BINARY_DIR}/doc/how-to-play.md)
 set(ZOLVENDA_GUIDE_JA ${PROJECT_BINARY_DIR}/doc/how-to-play.ja.md)
+# Windows has no manual pages.
+set(manual_en "\n\nThe manual page: man 6 ${PROJECT_NAME}.")
+set(manual_ja "\n\nマニュアル: man 6 ${PROJECT_NAME}")
+if(WIN32)
+    set(manual_en "")
+    set(manual_ja "")
+endif()
 file(CONFIGURE OUTPUT ${ZOLVENDA_GUIDE} @ONLY CONTENT
-    "# ${ZOLVENDA_NAME}: how to play\n\n${guide_en}\n\nThe manual page: man 6 ${PROJECT_NAME}.\n")
+    "# ${ZOLVENDA_NAME}: how to play\n\n${guide_en}${manual_en}\n")
 file(CONFIGURE OUTPUT ${ZOLVENDA_GUIDE_JA} @ONLY CONTENT
-    "# ゾルヴェンダ ＤＸ 遊び方\n\n${guide_ja}\n\nマニュアル: man 6 ${PROJECT_NAME}\n")
+    "# ゾルヴェンダ ＤＸ 遊び方\n\n${guide_ja}${manual_ja}\n")

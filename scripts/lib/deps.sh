@@ -23,6 +23,16 @@ TEST_PACKAGES=("${XSESSION_PACKAGES[@]}" dbus at-spi2-core python3-pyatspi orca 
     man-db autopkgtest weston xwayland qt6-wayland metacity icewm fluxbox clang-format-14 clang-tidy-14
     libx11-dev clazy git qt6-gtk-platformtheme adwaita-qt6)
 
+# Building the game for Windows on this machine: the mingw-w64 cross compiler (its posix thread
+# flavour, which Qt needs), dpkg-source to unpack Debian's Qt source package, from which
+# scripts/qt-windows builds Qt for Windows once (Qt 6.4's build runs a Perl script, syncqt), and
+# what makes the zip and the NSIS installer.
+WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix dpkg-dev xz-utils perl zip nsis)
+# Running the Windows game and its tests under Wine (64-bit Wine is enough: every program of the
+# build, the installer too, is 64-bit), on a private X server; the locales' sources, from which a
+# test makes the Japanese locale that Wine takes a Japanese Windows' language from.
+WINDOWS_TEST_PACKAGES=(wine wine64 unzip locales "${XSESSION_PACKAGES[@]}")
+
 ensure_packages() {
     local missing=() pkg
     for pkg in "$@"; do

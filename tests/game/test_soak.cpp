@@ -23,6 +23,10 @@
 #include <random>
 #include <set>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 #include "fixture.h"
 #include "game_texts.h"
 
@@ -42,15 +46,34 @@ QString digitText(int digit) { return QString(QChar(u'0' + digit)); }
 
 QString decimal(int value) { return QString::fromLatin1(QByteArray::number(value)); }
 
+// One byte of the Japanese Windows code page (932) on its own, as that code page's table has it:
+// ICU's, through Qt, on Linux; Windows' own on Windows, where Qt has no ICU.
+QString decodedFromCodePage932(char byte) {
+#ifdef Q_OS_WIN
+    wchar_t wide[2];
+    const int length = MultiByteToWideChar(932, MB_ERR_INVALID_CHARS, &byte, 1, wide, 2);
+    return QString::fromWCharArray(wide, std::max(length, 0));
+#else
+    QStringDecoder decoder("windows-31j", QStringConverter::Flag::Stateless);
+    return decoder.decode(QByteArrayView(&byte, 1));
+#endif
+}
+
+bool codePage932Known() {
+#ifdef Q_OS_WIN
+    return IsValidCodePage(932);
+#else
+    return QStringDecoder("windows-31j").isValid();
+#endif
+}
+
 // What a caption shows for a one-byte character code of the Japanese Windows code page: the
 // printable characters as themselves, everything else as nothing.
 QString shownCharacter(int code) {
     static const std::vector<QString> shown = [] {
         std::vector<QString> table;
         for (int c = 0; c < 256; ++c) {
-            QStringDecoder decoder("windows-31j", QStringConverter::Flag::Stateless);
-            const char byte = static_cast<char>(c);
-            const QString decoded = decoder.decode(QByteArrayView(&byte, 1));
+            const QString decoded = decodedFromCodePage932(static_cast<char>(c));
             table.push_back(decoded.size() == 1 && decoded[0].isPrint() ? decoded : QString());
         }
         return table;
@@ -803,7 +826,7 @@ class SoakTest : public QObject {
 };
 
 void SoakTest::randomSessionKeepsTheRules() {
-    QVERIFY(QStringDecoder("windows-31j").isValid());
+    QVERIFY(codePage932Known());
     qtTestHandler = qInstallMessageHandler(dropOffscreenPopupNotes);
     const int minutes = qEnvironmentVariableIntValue("ZOLVENDA_SOAK_MINUTES");
     const quint64 seed = seedFromEnvironment(minutes > 0);
