@@ -26,6 +26,8 @@ std::optional<FrameInPixels> managedFrameInPixels(const QWidget *) { return std:
 
 void placeInPixels(QWidget *, const QPoint &, const QSize &) {}
 
+bool restoresMinimised() { return true; }
+
 void frameAsDialog(QWidget *) {}
 
 }  // namespace vcl::windowsystem

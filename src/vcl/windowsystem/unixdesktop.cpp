@@ -421,6 +421,8 @@ void placeInPixels(QWidget *widget, const QPoint &at, const QSize &inside) {
     xcb_flush(connection);
 }
 
+bool restoresMinimised() { return !isWayland(QGuiApplication::platformName()); }
+
 void frameAsDialog(QWidget *dialog) {
     xcb_connection_t *connection = xcb::connection();
     if (!connection) return;

@@ -67,6 +67,10 @@ std::optional<FrameInPixels> managedFrameInPixels(const QWidget *window);
 // Moves and sizes the window in the screen's pixels: `at` as FrameInPixels says it is placed.
 void placeInPixels(QWidget *window, const QPoint &at, const QSize &inside);
 
+// Whether a window the desktop has minimised is shown again by asking for its normal state: on
+// Wayland no desktop can be asked to, and only a new window is shown.
+bool restoresMinimised();
+
 // Asks the window manager for a dialog box's frame as the game's desktop draws it, before each
 // showing: a title and a close box, no icon, no button of its own in the task bar.
 void frameAsDialog(QWidget *dialog);
