@@ -71,6 +71,7 @@ std::optional<vcl::Ending> TApplication::start_(int &argc, char **argv, const ch
     qt_ = std::move(opened.application);
     if (!opened.refusal.isEmpty()) return vcl::Ending::refusing(opened.refusal);
     vcl::watchDisplay([] { emit Application->displayLost(); });
+    vcl::sayScreenFactorsLowered();
     if (const QString refusal = vcl::screenRefusal(); !refusal.isEmpty())
         end_(vcl::Ending::refusing(refusal));
     return std::nullopt;
