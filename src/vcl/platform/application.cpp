@@ -72,6 +72,10 @@ std::optional<vcl::Ending> TApplication::start_(int &argc, char **argv, const ch
     if (!opened.refusal.isEmpty()) return vcl::Ending::refusing(opened.refusal);
     vcl::watchDisplay([] { emit Application->displayLost(); });
     vcl::sayScreenFactorsLowered();
+    if (const QString refusal = vcl::windowsystem::noBusThreadLine(); !refusal.isEmpty()) {
+        end_(vcl::Ending::refusing(refusal));
+        return std::nullopt;
+    }
     if (const QString refusal = vcl::screenRefusal(); !refusal.isEmpty())
         end_(vcl::Ending::refusing(refusal));
     return std::nullopt;

@@ -32,6 +32,12 @@ void choosePlatform(int &argc, char **argv);
 // answered; empty where Qt started on one.
 QString noDisplayLine(const QStringList &qtSaid);
 
+// Once Qt has started on a display, before any window is built: where Qt could not start the
+// thread its D-Bus connections run in, the line that says so, with Qt's words; empty where it
+// started. The screen readers' bridge connects to the session bus as the first window is built,
+// and without that thread it would wait for ever.
+QString noBusThreadLine();
+
 // Qt's connection to its display has broken.
 bool displayLost();
 
