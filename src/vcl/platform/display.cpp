@@ -55,13 +55,18 @@ QString &lastSaid() {
     return text;
 }
 
+// Two of Qt's threads may say the same line as the display goes, each then ending the program at
+// once: the one that finds its line said returns only once it is out, or the program could end
+// with the line half said, or not at all.
+std::recursive_mutex sayingLock;
+
 void passOnOnce(QtMsgType type, const QMessageLogContext &context, const QString &text) {
     {
-        const std::lock_guard<std::mutex> lock(heldLock);
+        const std::lock_guard<std::recursive_mutex> lock(sayingLock);
         if (text == lastSaid()) return;
         lastSaid() = text;
+        passOn(type, context, text);
     }
-    passOn(type, context, text);
     if (displayLost && windowsystem::displayLost()) displayLost();
 }
 
