@@ -68,6 +68,33 @@ plays() {
     [ "$E2E_FAILURES" = "$before" ] && echo "ok: $what: played"
 }
 
+# ends_or_plays WHAT LIMIT: under a memory limit of LIMIT kB the game ends within 30 s with exit
+# code 1 and one line, or its main window comes up.
+ends_or_plays() {
+    local what=$1 pid window i
+    bash -c 'ulimit -v "$1" && exec "$0"' "$GAME_BIN" "$2" >"$XS_TMP/out" 2>"$XS_TMP/err" &
+    pid=$!
+    for i in $(seq 300); do
+        kill -0 "$pid" 2>/dev/null || break
+        window=$(xdotool search --all --onlyvisible --pid "$pid" --name "$GAME_TITLE" 2>/dev/null)
+        [ -n "$window" ] && break
+        sleep 0.1
+    done
+    if [ -n "$window" ]; then
+        kill "$pid"
+        wait "$pid"
+        echo "ok: $what: played"
+    elif kill -0 "$pid" 2>/dev/null; then
+        kill -9 "$pid"
+        wait "$pid"
+        fail "$what: neither ended nor showed a window in 30 s; said: $(cat "$XS_TMP/err")"
+    else
+        wait "$pid"
+        code=$?
+        says "$what"
+    fi
+}
+
 # ---- Qt's X11 plugin cannot be loaded: the display answers, the library is named
 run LD_LIBRARY_PATH="$XS_TMP/empty" "$GAME_BIN"
 says "an empty libxkbcommon-x11" "Qt's platform 'xcb' could not start on the display '$x_display': " \
@@ -85,6 +112,11 @@ if [ "$asan" = 0 ]; then
     run bash -c 'ulimit -v 100000 && exec "$0"' "$GAME_BIN"
     says "a memory limit of 100000 kB" "Qt could not start the thread of its D-Bus connections" \
         "QThread::start"
+    # Between that and enough, Qt fails to start other threads it waits for (its painting's):
+    # at no limit does the game wait for ever.
+    for limit in 90000 105000 110000 115000 120000 125000 130000 140000 160000; do
+        ends_or_plays "a memory limit of $limit kB" "$limit"
+    done
 fi
 
 # ---- The platform and the display asked for are the ones named

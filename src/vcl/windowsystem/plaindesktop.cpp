@@ -12,6 +12,8 @@ void choosePlatform(int &, char **) {}
 
 QString noDisplayLine(const QStringList &) { return {}; }
 
+QString displayStartedOn() { return QStringLiteral("the desktop"); }
+
 QString noBusThreadLine() { return {}; }
 
 bool displayLost() { return false; }

@@ -421,6 +421,8 @@ QString noDisplayLine(const QStringList &qtSaid) {
         .arg(displays.join(QLatin1String(" nor ")));
 }
 
+QString displayStartedOn() { return triedDisplay(QGuiApplication::platformName()); }
+
 QString noBusThreadLine() {
     static QStringList critical;
     static QtMessageHandler passOn = nullptr;

@@ -32,6 +32,9 @@ void choosePlatform(int &argc, char **argv);
 // answered; empty where Qt started on one.
 QString noDisplayLine(const QStringList &qtSaid);
 
+// The display Qt has started on, as the start-up lines name it ("the display ':0'").
+QString displayStartedOn();
+
 // Once Qt has started on a display, before any window is built: where Qt could not start the
 // thread its D-Bus connections run in, the line that says so, with Qt's words; empty where it
 // started. The screen readers' bridge connects to the session bus as the first window is built,
