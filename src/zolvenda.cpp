@@ -18,6 +18,9 @@ int main(int argc, char *argv[]) {
     // static objects under the live windows (what they held is then lost, never freed): the
     // game keeps nothing to save, so it ends at once instead, Qt's line said.
     QObject::connect(&application, &TApplication::displayLost, [] { std::_Exit(1); });
+    // Where Qt could not start a thread (under a tight memory limit), it would wait for it for
+    // ever: the game ends instead, with Qt's line.
+    QObject::connect(&application, &TApplication::systemFailed, [] { std::_Exit(1); });
     if (!Application->ending()) {
         Application->Initialize();
         Application->CreateForm(Form1);

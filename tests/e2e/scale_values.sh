@@ -218,6 +218,14 @@ played_1() {
     played 2 '' QT_SCREEN_SCALE_FACTORS='2;'
     played 1.5 '' QT_SCREEN_SCALE_FACTORS=screen=1.5
     played 1 '' QT_SCREEN_SCALE_FACTORS=elsewhere=3
+    # Qt gives the screen (Xvfb's is named "screen") the last entry for it, by name or by place,
+    # and ignores the rest: an entry below 1 is said only where the screen took it.
+    played 2 '' 'QT_SCREEN_SCALE_FACTORS=screen=0.5;screen=2'
+    played 1 "the screen scale factor 0.5 (QT_SCREEN_SCALE_FACTORS) $below" \
+        'QT_SCREEN_SCALE_FACTORS=screen=2;screen=0.5'
+    played 2 '' 'QT_SCREEN_SCALE_FACTORS=0.5;screen=2'
+    played 2 '' 'QT_SCREEN_SCALE_FACTORS=2;0.5'
+    played 1 '' QT_SCREEN_SCALE_FACTORS=elsewhere=0.5
     played 1 '' QT_SCALE_FACTOR= QT_SCREEN_SCALE_FACTORS= QT_FONT_DPI=
 }
 played_2() {

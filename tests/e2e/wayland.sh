@@ -8,78 +8,24 @@
 # QT_QPA_PLATFORM, it is a native Wayland client that names its desktop entry as its app_id, so
 # that the desktop matches its window to the entry's name and icon, and closes with the C key.
 #
-# Weston 10's headless backend gives its clients no seat (XWayland crashes on the first click
-# there), so weston draws into a window of a private X server instead; the clicks and keys
-# start at that server and reach the game through weston's seat, as a player's would.
+# The desktop is lib/weston.sh's: weston in a window of a private X server, where the clicks
+# and keys start.
 # usage: wayland.sh ZOLVENDA_BINARY KEEP_LIBRARIES_LOADED APP_ID
 . "$(dirname "$0")/lib/harness.sh"
 e2e_begin "$@"
 game_binary=$GAME_BIN keep_loaded=$2 app_id=$3
-tmp=$(mktemp -d)
-pids=()
-# Ends what the test started, newest first, each by its PID; one that does not end within
-# ten seconds of SIGTERM gets SIGKILL, so a stuck compositor cannot hold the test.
-cleanup() {
-    local i pid
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        pid=${pids[i]}
-        kill "$pid" 2>/dev/null || continue
-        for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-        kill -9 "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-# The outer screen, where weston draws, and what weston last logged.
-e2e_failure_detail() {
-    [ -n "${E2E_FAIL_SHOT:-}" ] && [ -n "${outer:-}" ] && DISPLAY=$outer import -window root "$E2E_FAIL_SHOT"
-    [ -f "$tmp/weston.log" ] && tail -n 20 "$tmp/weston.log"
-}
-
-# wait_for WHAT COMMAND...: COMMAND succeeds within 30 s, or the test fails on WHAT.
-wait_for() {
-    local what=$1 i
-    shift
-    for i in $(seq 600); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    fail "timed out waiting for $what"
-}
-
-# ---- The desktop
-# The outer screen is larger than weston's window: the pointer enters that window from outside,
-# as weston's X11 backend needs to follow it. No key repeats, neither there nor in weston: on a
-# loaded machine a key may stay down long enough to repeat, and one Tab too many moves the focus.
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -ardelay 60000 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for "the X server" test -s "$tmp/display"
-outer=:$(cat "$tmp/display")
-export XDG_RUNTIME_DIR=$tmp/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-export WAYLAND_DISPLAY=wayland-zolvenda XDG_SESSION_TYPE=wayland
-# No panel either: its launcher would start a terminal on a stray click.
-printf '[keyboard]\nrepeat-rate=0\n[shell]\npanel-position=none\n' >"$tmp/weston.ini"
-DISPLAY=$outer weston --config="$tmp/weston.ini" --backend=x11-backend.so --xwayland \
-    --socket="$WAYLAND_DISPLAY" --width=1024 --height=768 --idle-time=0 --log="$tmp/weston.log" \
-    >"$tmp/weston.out" 2>&1 &
-pids+=($!)
-wait_for "weston's XWayland display" grep -qs 'xserver listening on display' "$tmp/weston.log"
-xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$tmp/weston.log")
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+. "$E2E_LIB/weston.sh"
+weston_start
+tmp=$WS_TMP xwayland=$WS_XWAYLAND
 
 on_xwayland() { DISPLAY=$xwayland "$@"; }
-# Input goes where a player's would: into weston's window on the outer X server, which weston
-# hands to the window it has given the keyboard. Weston's output fills that window from its
-# corner, so XWayland's coordinates are the outer screen's.
-player() { DISPLAY=$outer xdotool "$@"; }
+# player (lib/weston.sh) clicks and types on the outer screen; weston's output fills its window
+# from its corner, so XWayland's coordinates are the outer screen's.
 
 # ---- Started as a desktop starts it: an X11 client of XWayland
 DISPLAY=$xwayland DBUS_SESSION_BUS_ADDRESS=disabled: "$game_binary" 2>"$tmp/game.err" &
 game=$!
-pids+=($game)
+WS_PIDS+=($game)
 main_window() {
     main=$(on_xwayland xdotool search --all --onlyvisible --pid "$game" --name 'ゾルヴェンダ' \
         2>/dev/null | head -n1)
@@ -171,7 +117,7 @@ sanitizer=$(ldd "$game_binary" | awk '/libasan/ {print $3}')
 LD_PRELOAD=$preload QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client DISPLAY=$xwayland \
     DBUS_SESSION_BUS_ADDRESS=disabled: "$game_binary" 2>"$tmp/native.err" &
 native=$!
-pids+=($native)
+WS_PIDS+=($native)
 # Weston gives a new window the keyboard: the client hears it as wl_keyboard.enter, and
 # wl_keyboard.leave when weston gives it elsewhere, as it may when it gets round to the X window
 # that closed before (late, on a loaded machine).

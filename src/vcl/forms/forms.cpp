@@ -75,8 +75,9 @@ void TForm::Close() { close(); }
 // The program may be told to end while the form is up; the showing then ends as if cancelled.
 int TForm::ShowModal() {
     const QPointer<QWidget> previous = QApplication::activeWindow();
-    const vcl::KeepModalInView inView(this, previous);
-    const int result = exec();
+    vcl::KeepModalInView inView(this, previous);
+    int result = exec();
+    while (inView.showAgain()) result = exec();
     if (previous && previous != this) previous->activateWindow();
     return result == mrNone ? mrCancel : result;
 }

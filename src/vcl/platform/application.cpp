@@ -70,7 +70,13 @@ std::optional<vcl::Ending> TApplication::start_(int &argc, char **argv, const ch
     vcl::OpenedDisplay opened = vcl::openDisplay(argc, argv);
     qt_ = std::move(opened.application);
     if (!opened.refusal.isEmpty()) return vcl::Ending::refusing(opened.refusal);
-    vcl::watchDisplay([] { emit Application->displayLost(); });
+    vcl::watchDisplay([] { emit Application->displayLost(); },
+                      [] { emit Application->systemFailed(); });
+    vcl::sayScreenFactorsLowered();
+    if (const QString refusal = vcl::windowsystem::noBusThreadLine(); !refusal.isEmpty()) {
+        end_(vcl::Ending::refusing(refusal));
+        return std::nullopt;
+    }
     if (const QString refusal = vcl::screenRefusal(); !refusal.isEmpty())
         end_(vcl::Ending::refusing(refusal));
     return std::nullopt;

@@ -53,6 +53,9 @@ class TApplication : public QObject {
     // Qt has lost its display and is about to end the program itself, as it does, with its
     // libraries torn down under the live windows; the program may end at once instead.
     void displayLost();
+    // Qt has said that a system call failed under it, such as the start of a thread it then
+    // waits for for ever; the program may end at once instead.
+    void systemFailed();
 
   private:
     std::optional<vcl::Ending> start_(int &argc, char **argv, const char *command);

@@ -32,12 +32,14 @@ void hold(QtMsgType type, const QMessageLogContext &context, const QString &text
     held().push_back({type, context.file, context.function, context.category, context.line, text});
 }
 
+// A part of the context Qt did not give stays not given: a message of no category is one.
+const char *given(const QByteArray &part) { return part.isNull() ? nullptr : part.constData(); }
+
 // Called with heldLock taken.
 void passOnHeld() {
     for (const HeldMessage &message : held()) {
-        const QMessageLogContext context(message.file.constData(), message.line,
-                                         message.function.constData(),
-                                         message.category.constData());
+        const QMessageLogContext context(given(message.file), message.line, given(message.function),
+                                         given(message.category));
         passOn(message.type, context, message.text);
     }
     held().clear();
@@ -50,19 +52,48 @@ QStringList heldTexts() {
 }
 
 void (*displayLost)() = nullptr;
+void (*systemFailed)() = nullptr;
+
+// Qt says a system call failed under it (qErrnoWarning) as a critical message of no category,
+// which is what it does where it could not start a thread it then waits for for ever.
+bool failedUnderQt(QtMsgType type, const char *category) {
+    return type == QtCriticalMsg && !category;
+}
+
+// Called with heldLock taken. Where a system call failed under Qt as it started (its event
+// thread could not start), the line that says so with Qt's words; or else empty.
+QString failedStart() {
+    QStringList words;
+    for (const HeldMessage &message : held()) {
+        if (!failedUnderQt(message.type, given(message.category))) continue;
+        QString line = message.text.simplified();
+        for (QChar &c : line)
+            if (!c.isPrint()) c = QLatin1Char('?');
+        words << line;
+    }
+    if (words.isEmpty()) return {};
+    return QStringLiteral("Qt could not start on %1, a system call failing under it: %2")
+        .arg(windowsystem::displayStartedOn(), words.join(QLatin1String(" / ")));
+}
 QString &lastSaid() {
     static QString text;
     return text;
 }
 
+// Two of Qt's threads may say the same line as the display goes, each then ending the program at
+// once: the one that finds its line said returns only once it is out, or the program could end
+// with the line half said, or not at all.
+std::recursive_mutex sayingLock;
+
 void passOnOnce(QtMsgType type, const QMessageLogContext &context, const QString &text) {
     {
-        const std::lock_guard<std::mutex> lock(heldLock);
+        const std::lock_guard<std::recursive_mutex> lock(sayingLock);
         if (text == lastSaid()) return;
         lastSaid() = text;
+        passOn(type, context, text);
     }
-    passOn(type, context, text);
     if (displayLost && windowsystem::displayLost()) displayLost();
+    if (systemFailed && failedUnderQt(type, context.category)) systemFailed();
 }
 
 }  // namespace
@@ -74,6 +105,7 @@ OpenedDisplay openDisplay(int &argc, char **argv) {
     qInstallMessageHandler(passOn);
     const std::lock_guard<std::mutex> lock(heldLock);
     opened.refusal = windowsystem::noDisplayLine(heldTexts());
+    if (opened.refusal.isEmpty()) opened.refusal = failedStart();
     if (opened.refusal.isEmpty())
         passOnHeld();
     else
@@ -81,8 +113,9 @@ OpenedDisplay openDisplay(int &argc, char **argv) {
     return opened;
 }
 
-void watchDisplay(void (*lost)()) {
+void watchDisplay(void (*lost)(), void (*failed)()) {
     displayLost = lost;
+    systemFailed = failed;
     qInstallMessageHandler(passOnOnce);
 }
 

@@ -23,9 +23,10 @@ struct OpenedDisplay {
 // otherwise part of the refusal where it tells more than the display's name.
 OpenedDisplay openDisplay(int &argc, char **argv);
 
-// From now on, what Qt says is passed on, a line said twice in a row once; and `lost` is called
+// From now on, what Qt says is passed on, a line said twice in a row once; `lost` is called
 // the moment Qt says anything with its display gone, which is the moment before Qt ends the
-// program itself.
-void watchDisplay(void (*lost)());
+// program itself, and `failed` the moment Qt says a system call failed under it (a thread it
+// could not start, which it would then wait for for ever).
+void watchDisplay(void (*lost)(), void (*failed)());
 
 }  // namespace vcl

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
 #include "platform/saying.h"
 
 namespace vcl {
@@ -62,25 +64,40 @@ QString checkGlobalFactor() {
     return {};
 }
 
-// A list of "1.5" or "name=1.5", separated by ";"; the first factor below 1 is said, and every
-// one is made 1. Empty entries, as a trailing ";" leaves, are nothing.
+// QT_SCREEN_SCALE_FACTORS as Qt reads it: the entries that are factors, in order, each for the
+// screen of its place among them or, given as "name=1.5", for the screen of that name. The game
+// refuses any other entry but the empty one a trailing ";" leaves, which Qt skips.
+struct ScreenEntry {
+    QString name;  // null for an entry by place
+    QString factor;
+    bool lowered = false;  // below 1, and made 1 before Qt read it
+};
+
+std::vector<ScreenEntry> &screenEntries() {
+    static std::vector<ScreenEntry> entries;
+    return entries;
+}
+
+// Every factor below 1 is made 1; which of them a screen takes is known only once Qt has its
+// screens (sayScreenFactorsLowered).
 QString checkScreenFactors() {
     const QString what = QStringLiteral("screen scale factor");
     QStringList entries = qEnvironmentVariable(kScreenFactors).split(QLatin1Char(';'));
-    QString lowered;
+    std::vector<ScreenEntry> &read = screenEntries();
+    read.clear();
+    bool lowered = false;
     for (QString &entry : entries) {
         if (entry.isEmpty()) continue;
         const qsizetype equals = entry.lastIndexOf(QLatin1Char('='));
         const QString text = entry.mid(equals + 1);
         double factor = 0;
         if (!isFactor(text, factor)) return notAFactor(what, text, kScreenFactors);
+        read.push_back({equals < 0 ? QString() : entry.left(equals), text, factor < 1});
         if (factor >= 1) continue;
-        if (lowered.isEmpty()) lowered = text;
+        lowered = true;
         entry = entry.left(equals + 1) + QLatin1Char('1');
     }
-    if (lowered.isEmpty()) return {};
-    sayLine(playedAtOne(what, lowered, kScreenFactors));
-    qputenv(kScreenFactors, entries.join(QLatin1Char(';')).toLocal8Bit());
+    if (lowered) qputenv(kScreenFactors, entries.join(QLatin1Char(';')).toLocal8Bit());
     return {};
 }
 
@@ -132,6 +149,28 @@ QString checkScaleVariables() {
     for (QString (*check)() : {checkGlobalFactor, checkScreenFactors, checkWholeNumbers})
         if (QString refusal = check(); !refusal.isEmpty()) return refusal;
     return {};
+}
+
+// As Qt applies the entries: in order, each over what an earlier one gave its screen.
+void sayScreenFactorsLowered() {
+    const std::vector<ScreenEntry> &entries = screenEntries();
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    std::vector<const ScreenEntry *> taken(std::size_t(screens.size()), nullptr);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        for (qsizetype screen = 0; screen < screens.size(); ++screen) {
+            const bool forIt = entries[i].name.isNull()
+                                   ? qsizetype(i) == screen
+                                   : entries[i].name == screens[screen]->name();
+            if (!forIt) continue;
+            taken[std::size_t(screen)] = &entries[i];
+            break;
+        }
+    }
+    for (const ScreenEntry *entry : taken) {
+        if (!entry || !entry->lowered) continue;
+        sayLine(playedAtOne(QStringLiteral("screen scale factor"), entry->factor, kScreenFactors));
+        return;
+    }
 }
 
 double windowScale() {

@@ -16,8 +16,14 @@ namespace vcl {
 // Before Qt starts. A scale variable whose value is not of its kind (a factor that is not a
 // number above 0, a DPI or a switch that is not a whole number) is refused: the line that names
 // it, or else an empty string. Qt 6.4 leaves windows blank or cut off at a scale below 1, so a
-// factor below 1 is played at 1, said in one line at once.
+// factor below 1 is played at 1: QT_SCALE_FACTOR's is said in one line at once, and one of
+// QT_SCREEN_SCALE_FACTORS by sayScreenFactorsLowered.
 QString checkScaleVariables();
+
+// Once Qt has its screens: of the factors of QT_SCREEN_SCALE_FACTORS made 1, the first one a
+// screen took is said in one line. Qt gives each screen the last entry for it (by its place or
+// its name) and ignores the others: those are not said.
+void sayScreenFactorsLowered();
 
 // The factor the windows grow by on the primary screen: its pixel ratio and, where Qt leaves the
 // DPI to the widgets (QT_ENABLE_HIGHDPI_SCALING=0), the style's metrics that grow with the

@@ -12,6 +12,10 @@ void choosePlatform(int &, char **) {}
 
 QString noDisplayLine(const QStringList &) { return {}; }
 
+QString displayStartedOn() { return QStringLiteral("the desktop"); }
+
+QString noBusThreadLine() { return {}; }
+
 bool displayLost() { return false; }
 
 void learnStartupNotice() {}
@@ -25,6 +29,8 @@ std::optional<DesktopFrame> managedFrame(const QWidget *) { return std::nullopt;
 std::optional<FrameInPixels> managedFrameInPixels(const QWidget *) { return std::nullopt; }
 
 void placeInPixels(QWidget *, const QPoint &, const QSize &) {}
+
+bool restoresMinimised() { return true; }
 
 void frameAsDialog(QWidget *) {}
 

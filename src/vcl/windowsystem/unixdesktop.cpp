@@ -2,13 +2,21 @@
 // SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 //
 // The window system on X11 and Wayland desktops.
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QPluginLoader>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <QtMath>
 
+#include <sys/un.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -110,6 +118,20 @@ QString shown(const QString &text) {
 bool isX11(const QString &platform) { return platform == QLatin1String("xcb"); }
 bool isWayland(const QString &platform) { return platform.startsWith(QLatin1String("wayland")); }
 
+QString waylandSocket() {
+    const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    return display.startsWith(QLatin1Char('/'))
+               ? display
+               : qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + display;
+}
+
+// The Wayland library connects to no socket whose path a socket's address cannot hold, and
+// then prints the path whole, whatever it holds: such a display is not tried.
+bool waylandSocketTooLong() {
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           std::size_t(waylandSocket().toLocal8Bit().size()) >= sizeof(sockaddr_un::sun_path);
+}
+
 // The display the platform was to open, or empty where none was named.
 QString displayNamed(const QString &platform) {
     if (isX11(platform)) return xDisplay();
@@ -123,11 +145,51 @@ QString namedDisplay(const QString &platform) {
                : QStringLiteral("the Wayland display '%1'").arg(shown(displayNamed(platform)));
 }
 
-QString unnamedDisplay(const QString &platform) {
+bool names(const QJsonArray &keys, const QString &platform) {
+    return std::any_of(keys.begin(), keys.end(), [&platform](const QJsonValue &key) {
+        return key.toString().compare(platform, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// The file of Qt's plugin for the platform, where one is installed: its metadata tells, without
+// loading it.
+QString pluginFile(const QString &platform) {
+    const QLatin1String metaData("MetaData"), keys("Keys");
+    for (const QString &folder : QCoreApplication::libraryPaths()) {
+        const QDir platforms(folder + QLatin1String("/platforms"));
+        for (const QString &file : platforms.entryList(QDir::Files)) {
+            const QPluginLoader plugin(platforms.filePath(file));
+            if (names(plugin.metaData().value(metaData).toObject().value(keys).toArray(), platform))
+                return plugin.fileName();
+        }
+    }
+    return {};
+}
+
+// Why the platform's plugin cannot be loaded, in the system's words (the library that is
+// missing, broken or cannot be mapped), or empty where it loads: Qt itself says only that it
+// could not load it.
+QString pluginRefusal(const QString &platform) {
+    const QString file = pluginFile(platform);
+    if (file.isEmpty()) return {};
+    // As a library: Qt no longer loads a plugin that once failed, nor says why again.
+    QLibrary library(file);
+    if (!library.load()) return library.errorString();
+    library.unload();
+    return {};
+}
+
+// What the platform was to open, as the line names it.
+QString triedDisplay(const QString &platform) {
+    if (isWayland(platform) && waylandSocketTooLong())
+        return namedDisplay(platform) + QLatin1String(", whose path is too long for a socket");
+    if (!displayNamed(platform).isEmpty()) return namedDisplay(platform);
     if (isX11(platform)) return QStringLiteral("an X display (DISPLAY is not set)");
     if (isWayland(platform))
         return QStringLiteral("a Wayland display (WAYLAND_DISPLAY is not set)");
-    return QStringLiteral("Qt's platform '%1'").arg(shown(platform));
+    const QString named = QStringLiteral("Qt's platform '%1'").arg(shown(platform));
+    return pluginFile(platform).isEmpty() ? named + QLatin1String(", which is not installed")
+                                          : named;
 }
 
 // Whether something answers where the platform was to find its display: then it was Qt's
@@ -141,26 +203,25 @@ bool displayAnswers(const QString &platform) {
         xcb_disconnect(connection);
         return answers;
     }
-    if (isWayland(platform)) {
-        const QString socket =
-            display.startsWith(QLatin1Char('/'))
-                ? display
-                : qEnvironmentVariable("XDG_RUNTIME_DIR") + QLatin1Char('/') + display;
+    if (isWayland(platform) && !waylandSocketTooLong()) {
+        const QString socket = waylandSocket();
         return !QFileInfo(socket).isDir() && QFileInfo::exists(socket);
     }
     return false;
 }
 
+// Text from elsewhere, on the one line: short, and nothing a terminal would act on.
+QString printable(const QString &text, qsizetype longest = 160) {
+    QString line = text.simplified().left(longest);
+    for (QChar &c : line)
+        if (!c.isPrint()) c = QLatin1Char('?');
+    return line;
+}
+
 // What Qt said, on the one line: each message shown short, in the order said.
 QString qtWords(const QStringList &said) {
-    constexpr qsizetype kLongest = 160;
     QStringList words;
-    for (const QString &message : said) {
-        QString line = message.simplified().left(kLongest);
-        for (QChar &c : line)
-            if (!c.isPrint()) c = QLatin1Char('?');
-        words << line;
-    }
+    for (const QString &message : said) words << printable(message);
     return words.join(QLatin1String(" / "));
 }
 
@@ -327,6 +388,12 @@ void choosePlatform(int &argc, char **argv) {
     if (chosen.isEmpty()) chosen = platformsWhereUnnamed();
     learnt().tried = platformNames(chosen);
     learnt().fallbackAdded = !learnt().tried.contains(kFallback);
+    if (waylandSocketTooLong()) {
+        QStringList entries = chosen.split(QLatin1Char(';'));
+        entries.removeIf(
+            [](const QString &entry) { return isWayland(platformNames(entry).value(0)); });
+        chosen = entries.join(QLatin1Char(';'));
+    }
     if (learnt().fallbackAdded) chosen += QLatin1Char(';') + kFallback;
     qputenv(kPlatformVariable, chosen.toLocal8Bit());
 }
@@ -334,18 +401,48 @@ void choosePlatform(int &argc, char **argv) {
 QString noDisplayLine(const QStringList &qtSaid) {
     const Learnt &start = learnt();
     if (!start.fallbackAdded || QGuiApplication::platformName() != kFallback) return {};
+    // A display that was not named is worth the line only where none was.
     QStringList displays;
     for (const QString &platform : start.tried)
-        if (!displayNamed(platform).isEmpty()) displays << namedDisplay(platform);
+        if (!displayNamed(platform).isEmpty() || !(isX11(platform) || isWayland(platform)))
+            displays << triedDisplay(platform);
     if (displays.isEmpty())
         displays << (start.tried.isEmpty() ? QStringLiteral("a display")
-                                           : unnamedDisplay(start.tried.constFirst()));
+                                           : triedDisplay(start.tried.constFirst()));
     const auto answering = std::find_if(start.tried.cbegin(), start.tried.cend(), displayAnswers);
-    if (answering != start.tried.cend())
+    if (answering != start.tried.cend()) {
+        const QString plugin = pluginRefusal(*answering);
         return QStringLiteral("Qt's platform '%1' could not start on %2: %3")
-            .arg(shown(*answering), namedDisplay(*answering), qtWords(qtSaid));
+            .arg(shown(*answering), namedDisplay(*answering),
+                 // The library that failed comes last, after the plugin's path.
+                 plugin.isEmpty() ? qtWords(qtSaid) : printable(plugin, 400));
+    }
     return QStringLiteral("cannot open %1; start the game from a desktop session")
         .arg(displays.join(QLatin1String(" nor ")));
+}
+
+QString displayStartedOn() { return triedDisplay(QGuiApplication::platformName()); }
+
+QString noBusThreadLine() {
+    static QStringList critical;
+    static QtMessageHandler passOn = nullptr;
+    critical.clear();
+    passOn = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                critical << text;
+            else
+                passOn(type, context, text);
+        });
+    // The thread starts with Qt's first word on D-Bus; forgetting a connection never made is one
+    // that connects nowhere. Qt says nothing there unless the thread could not start.
+    QDBusConnection::disconnectFromBus(QStringLiteral("zolvenda-no-connection"));
+    qInstallMessageHandler(passOn);
+    if (critical.isEmpty()) return {};
+    return QStringLiteral(
+               "Qt could not start the thread of its D-Bus connections, which the "
+               "screen readers' bridge waits for: %1")
+        .arg(qtWords(critical));
 }
 
 bool displayLost() {
@@ -420,6 +517,8 @@ void placeInPixels(QWidget *widget, const QPoint &at, const QSize &inside) {
                          values);
     xcb_flush(connection);
 }
+
+bool restoresMinimised() { return !isWayland(QGuiApplication::platformName()); }
 
 void frameAsDialog(QWidget *dialog) {
     xcb_connection_t *connection = xcb::connection();

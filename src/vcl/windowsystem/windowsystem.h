@@ -32,6 +32,15 @@ void choosePlatform(int &argc, char **argv);
 // answered; empty where Qt started on one.
 QString noDisplayLine(const QStringList &qtSaid);
 
+// The display Qt has started on, as the start-up lines name it ("the display ':0'").
+QString displayStartedOn();
+
+// Once Qt has started on a display, before any window is built: where Qt could not start the
+// thread its D-Bus connections run in, the line that says so, with Qt's words; empty where it
+// started. The screen readers' bridge connects to the session bus as the first window is built,
+// and without that thread it would wait for ever.
+QString noBusThreadLine();
+
 // Qt's connection to its display has broken.
 bool displayLost();
 
@@ -66,6 +75,10 @@ struct FrameInPixels {
 std::optional<FrameInPixels> managedFrameInPixels(const QWidget *window);
 // Moves and sizes the window in the screen's pixels: `at` as FrameInPixels says it is placed.
 void placeInPixels(QWidget *window, const QPoint &at, const QSize &inside);
+
+// Whether a window the desktop has minimised is shown again by asking for its normal state: on
+// Wayland no desktop can be asked to, and only a new window is shown.
+bool restoresMinimised();
 
 // Asks the window manager for a dialog box's frame as the game's desktop draws it, before each
 // showing: a title and a close box, no icon, no button of its own in the task bar.
