@@ -36,7 +36,7 @@ WINDOWS_TEST_PACKAGES=(wine wine64 unzip locales "${XSESSION_PACKAGES[@]}")
 ensure_packages() {
     local missing=() pkg
     for pkg in "$@"; do
-        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' ||
+        grep -q 'install ok installed' <<<"$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null)" ||
             missing+=("$pkg")
     done
     [ ${#missing[@]} -eq 0 ] && return 0

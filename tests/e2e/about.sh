@@ -56,15 +56,15 @@ if [ -n "$screenshot" ]; then
 fi
 
 # A fixed dialog frame, modal, above the main window, with the focus.
-xprop -id "$ABOUT" WM_NORMAL_HINTS | grep -q 'minimum size: 298 by 213' || fail "not fixed: minimum"
-xprop -id "$ABOUT" WM_NORMAL_HINTS | grep -q 'maximum size: 298 by 213' || fail "not fixed: maximum"
+grep -q 'minimum size: 298 by 213' <<<"$(xprop -id "$ABOUT" WM_NORMAL_HINTS)" || fail "not fixed: minimum"
+grep -q 'maximum size: 298 by 213' <<<"$(xprop -id "$ABOUT" WM_NORMAL_HINTS)" || fail "not fixed: maximum"
 actions=$(xprop -id "$ABOUT" _NET_WM_ALLOWED_ACTIONS)
 for banned in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
     grep -q "_NET_WM_ACTION_$banned" <<<"$actions" && fail "the box allows $banned"
 done
-xprop -id "$ABOUT" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG || fail "not a dialog"
-xprop -id "$ABOUT" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "not modal"
-xprop -id "$ABOUT" WM_TRANSIENT_FOR | grep -q 'window id' || fail "not transient"
+grep -q _NET_WM_WINDOW_TYPE_DIALOG <<<"$(xprop -id "$ABOUT" _NET_WM_WINDOW_TYPE)" || fail "not a dialog"
+grep -q _NET_WM_STATE_MODAL <<<"$(xprop -id "$ABOUT" _NET_WM_STATE)" || fail "not modal"
+grep -q 'window id' <<<"$(xprop -id "$ABOUT" WM_TRANSIENT_FOR)" || fail "not transient"
 xs_active_is "$ABOUT" || fail "the About box is not the active window"
 
 # Enter with a modifier and Escape leave the box open: it still takes the Space held after them.

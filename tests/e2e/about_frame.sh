@@ -44,11 +44,11 @@ check_frame() {
     actions=$(atoms_of _NET_WM_ALLOWED_ACTIONS)
     has "$actions" _NET_WM_ACTION_MAXIMIZE_HORZ && fail "$showing: can be maximised ($actions)"
     if [ "$XS_WM_NAME" = openbox ]; then
-        xprop -id "$ABOUT" _NET_WM_ICON | grep -q 'Icon (16 x 16)' ||
+        grep -q 'Icon (16 x 16)' <<<"$(xprop -id "$ABOUT" _NET_WM_ICON)" ||
             fail "$showing: no empty icon, where openbox would show the owner's"
     else
         has "$actions" _NET_WM_ACTION_MINIMIZE && fail "$showing: can be minimised ($actions)"
-        xprop -id "$ABOUT" _NET_WM_ICON | grep -q 'not found' || fail "$showing: has an icon"
+        grep -q 'not found' <<<"$(xprop -id "$ABOUT" _NET_WM_ICON)" || fail "$showing: has an icon"
     fi
 }
 

@@ -30,7 +30,7 @@ lines_of() { echo $(($(wc -l <"$XS_TMP/$1") + 1)); }
 # went_away_and_back NAME FROM: since line FROM of its log, the window was unmapped (minimised)
 # and mapped again.
 went_away_and_back() {
-    maps_since "$1" "$2" | grep -q UnmapNotify && [ "$(maps_since "$1" "$2" | tail -n1)" = MapNotify ]
+    grep -q UnmapNotify <<<"$(maps_since "$1" "$2")" && [ "$(maps_since "$1" "$2" | tail -n1)" = MapNotify ]
 }
 shown() { xs_viewable "$1" && [ "$(xprop -id "$1" WM_STATE | awk '/window state/ {print $NF}')" = Normal ]; }
 both_shown_box_active() { shown "$WIN" && shown "$ABOUT" && xs_active_is "$ABOUT"; }

@@ -31,7 +31,7 @@ while read -r argument; do
         ! grep -q -- '--version  show the version and exit' "$out"; then
         fail "zolvenda $argument: exit code $CODE, stdout: $(cat "$out"), stderr: $(cat "$err")"
     fi
-    tail -n2 "$out" | grep -q '^Report bugs to: <https://' && tail -n1 "$out" | grep -q 'home page: <https://' ||
+    grep -q '^Report bugs to: <https://' <<<"$(tail -n2 "$out")" && grep -q 'home page: <https://' <<<"$(tail -n1 "$out")" ||
         fail "zolvenda $argument: no line on where to report bugs and the home page: $(tail -n2 "$out")"
 done <<'EOF'
 --help
@@ -42,8 +42,8 @@ EOF
 for argument in --version -v; do
     run env -u DISPLAY -u WAYLAND_DISPLAY "$GAME_BIN" "$argument"
     [ "$CODE" = 0 ] && [ "$(head -n1 "$out")" = "zolvenda (ZOLVENDA DX) $version" ] &&
-        sed -n 2p "$out" | grep -q '^Copyright (C) [0-9]\{4\} ' &&
-        sed -n 3p "$out" | grep -q '^License MIT: <https://' && [ ! -s "$err" ] ||
+        grep -q '^Copyright (C) [0-9]\{4\} ' <<<"$(sed -n 2p "$out")" &&
+        grep -q '^License MIT: <https://' <<<"$(sed -n 3p "$out")" && [ ! -s "$err" ] ||
         fail "zolvenda $argument: exit code $CODE, stdout: $(cat "$out"), stderr: $(cat "$err")"
 done
 

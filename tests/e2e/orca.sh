@@ -80,7 +80,7 @@ spoken() { grep -a "SPEECH OUTPUT: '" "$LOG" 2>/dev/null | sed "s/^.*SPEECH OUTP
 
 # said_since SINCE PATTERN: Orca has said something matching PATTERN (an extended regular
 # expression) after its first SINCE utterances.
-said_since() { spoken | tail -n +"$(($1 + 1))" | grep -qE "$2"; }
+said_since() { grep -qE "$2" <<<"$(spoken | tail -n +"$(($1 + 1))")"; }
 # Orca asks the game about every object it presents, over D-Bus, and on a loaded machine those
 # round trips add up. Its deadlines are generous (four times the usual): they only bound how
 # long a failure takes to show.
@@ -134,7 +134,7 @@ play() {
     since=$(spoken | wc -l)
     press space '^notification ヒット [0-4]、ブロー [0-4]、(試行回数 Count : 2|結果 正解!! 1234)\.$' ||
         return 1
-    spoken | tail -n +"$((since + 1))" | grep -q '正解' && return 0
+    grep -q '正解' <<<"$(spoken | tail -n +"$((since + 1))")" && return 0
     press shift+Tab '^閉じる' && press shift+Tab '^スタート' &&
         press shift+Tab '^降参！！ push button' || return 1
     press space '^notification 結果 残念!! [0-9]{4}\.$'

@@ -86,7 +86,7 @@ keys F10 Right Down Return
 wait_for "the About box" about_window
 wait_for "the About box to take the keyboard" focused "$about"
 keys Return
-hidden() { ! on_xwayland xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+hidden() { ! grep -q IsViewable <<<"$(on_xwayland xwininfo -id "$1" 2>/dev/null)"; }
 wait_for "Enter to close the About box" hidden "$about"
 wait_for "the main window to take the keyboard back" focused "$main"
 
@@ -122,7 +122,7 @@ WS_PIDS+=($native)
 # wl_keyboard.leave when weston gives it elsewhere, as it may when it gets round to the X window
 # that closed before (late, on a loaded machine).
 holds_keyboard() {
-    grep -o 'wl_keyboard@[0-9]*\.\(enter\|leave\)(' "$tmp/native.err" | tail -n1 | grep -q enter
+    grep -q enter <<<"$(grep -o 'wl_keyboard@[0-9]*\.\(enter\|leave\)(' "$tmp/native.err" | tail -n1)"
 }
 wait_for "the native window to take the keyboard" holds_keyboard
 [ -z "$(on_xwayland xdotool search --all --pid "$native" 2>/dev/null)" ] ||

@@ -222,6 +222,6 @@ for size in 48 64 128; do
     fi
 done
 
-newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -f2)
+newest=$(grep -o '<release version="[^"]*"' "$metainfo" | sed -n 1p | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "newest release in the metainfo is '$newest', the build's version $version"
 exit $status

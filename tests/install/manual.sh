@@ -51,7 +51,7 @@ paragraph() {
 said() {
     local text
     [ "$1" = en ] && text=$english_text || text=$japanese_text
-    [ -z "$4" ] || paragraph "$text" "$2" "$3" | tr -s ' \n' ' ' | grep -q -F -- "$4" ||
+    [ -z "$4" ] || grep -q -F -- "$4" <<<"$(paragraph "$text" "$2" "$3" | tr -s ' \n' ' ')" ||
         fail "the $1 page does not say \"$4\" under $2 $3"
 }
 # same_list WHAT LISTED TRIED: the page lists what this test tries, no more and no less.

@@ -61,7 +61,7 @@ diff -u <(echo "$expected") <(echo "$listed") || fail "package files differ (- e
 root=$out/root
 dpkg -x "$deb" "$root"
 for page in man6 ja/man6; do
-    zcat "$root/usr/share/man/$page/zolvenda.6.gz" | grep -q -e '^\.BR \\-v ", " \\-\\-version' ||
+    grep -q -e '^\.BR \\-v ", " \\-\\-version' <<<"$(zcat "$root/usr/share/man/$page/zolvenda.6.gz")" ||
         fail "the manual page in $page does not give the options"
 done
 . "$source/tests/e2e/lib/xsession.sh"

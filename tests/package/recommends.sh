@@ -17,7 +17,7 @@ recommends=$(awk '/^Package:/ { binary = 1 }
                   binary && /^Recommends:/ { field = 1; sub(/^Recommends:/, ""); print; next }
                   field && /^[ \t]/ { print; next }
                   { field = 0 }' "$source/debian/control" |
-    tr -d '\n' | tr ',' '\n' | grep -i font | head -n1)
+    tr -d '\n' | tr ',' '\n' | grep -i font | sed -n 1p)
 [ -n "$recommends" ] || { echo "FAIL: debian/control recommends no font"; exit 1; }
 IFS='|' read -r -a choices <<<"$(tr -d ' ' <<<"$recommends")"
 first=${choices[0]} last=${choices[${#choices[@]} - 1]}
@@ -30,7 +30,7 @@ size=$(sed -n 's/^Installed-Size: //p' <<<"$info")
 [ "${size:-0}" -gt 0 ] && [ "$size" -le "$most_kb" ] ||
     fail "$first installs in ${size:-?} kB, more than $most_kb kB"
 for choice in "${choices[@]:1:${#choices[@]}-2}"; do
-    apt-cache show --no-all-versions "$choice" 2>/dev/null | grep -q -E '^Provides:.*\bfonts-japanese-gothic\b' ||
+    grep -q -E '^Provides:.*\bfonts-japanese-gothic\b' <<<"$(apt-cache show --no-all-versions "$choice" 2>/dev/null)" ||
         fail "the choice $choice is no package that provides fonts-japanese-gothic"
 done
 [ "$status" = 0 ] && echo "recommended first: $first, $size kB installed; then ${choices[*]:1}"

@@ -58,7 +58,7 @@ xs_until() {
 
 xs_has_display() { [ -s "$XS_TMP/display" ] || ! kill -0 "$XS_XVFB" 2>/dev/null; }
 xs_wm_ready() {
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" ||
         ! kill -0 "$XS_WM" 2>/dev/null
 }
 
@@ -125,7 +125,7 @@ xs_wm_manages_() {
 }
 xs_probe_window_() { XS_PROBE=$(xdotool search --name '^Event Tester$' 2>/dev/null | head -n1) && [ -n "$XS_PROBE" ]; }
 xs_wm_woke_managing_() {
-    xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state' && return 0
+    grep -q 'window state' <<<"$(xprop -id "$1" WM_STATE 2>/dev/null)" && return 0
     xprop -root -f _ZOLVENDA_WAKE 8s -set _ZOLVENDA_WAKE x 2>/dev/null
     return 1
 }
@@ -147,7 +147,7 @@ xsession_wait_window() {
 
 xs_active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 xs_focus_is() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-xs_viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+xs_viewable() { grep -q IsViewable <<<"$(xwininfo -id "$1" 2>/dev/null)"; }
 xs_gone() { ! xs_viewable "$1"; }
 xs_ended() { ! kill -0 "$1" 2>/dev/null; }
 
