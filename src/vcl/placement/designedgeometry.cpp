@@ -44,7 +44,9 @@ void applyGeometry(QWidget *window, const DesignedGeometry &designed, const QRec
 void placeAsDesigned(QWidget *window, const DesignedGeometry &designed, const QWidget *menuBar) {
     const QRect outer = fittedFrame(designed);
     applyGeometry(window, designed, outer, menuBar);
-    if (byOuterFrame(designed)) new FrameFitting(window, designed.outer, outer.size());
+    const int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;
+    if (byOuterFrame(designed))
+        new FrameFitting(window, designed.outer, designed.controls + QSize(0, menuHeight));
 }
 
 }  // namespace vcl

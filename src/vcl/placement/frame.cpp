@@ -32,13 +32,27 @@ std::optional<DesktopFrame> frameOf(const QWidget *widget) {
     return frameQtReports(window);
 }
 
-bool fitOuterFrameInPixels(QWidget *widget, const QRect &designed) {
+std::optional<QMargins> frameBeforeShowing(QWidget *window) {
+    if (!windowsystem::askFrameBeforeMapping(window)) return std::nullopt;
+    if (const auto frame = frameOf(window)) return frame->margins;
+    return std::nullopt;
+}
+
+QSize outerHolding(const QSize &designed, const QSize &content, const QMargins &frame) {
+    return designed.expandedTo(content.grownBy(frame));
+}
+
+// The content is rounded up to the screen's pixels: Qt rounds the inside back to its own to the
+// nearest, which then holds the content whole.
+bool fitOuterFrameInPixels(QWidget *widget, const QRect &designed, const QSize &content) {
     const auto frame = windowsystem::managedFrameInPixels(widget);
     const qreal scale = widget->devicePixelRatioF();
     if (!frame || scale == 1) return false;  // at 1 Qt's own pixels are the screen's
+    const QSize contentInPixels(qCeil(content.width() * scale), qCeil(content.height() * scale));
     const QRect inPixels(
         QPoint(qRound(designed.x() * scale), qRound(designed.y() * scale)),
-        QSize(qRound(designed.width() * scale), qRound(designed.height() * scale)));
+        outerHolding(QSize(qRound(designed.width() * scale), qRound(designed.height() * scale)),
+                     contentInPixels, frame->margins));
     const QRect outer = fitInside(inPixels, frame->workArea);
     const QRect inside = outer - frame->margins;
     windowsystem::placeInPixels(widget, frame->placedByInside ? inside.topLeft() : outer.topLeft(),

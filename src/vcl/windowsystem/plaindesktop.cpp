@@ -22,6 +22,8 @@ bool tellsFrames() { return false; }
 
 std::optional<DesktopFrame> managedFrame(const QWidget *) { return std::nullopt; }
 
+bool askFrameBeforeMapping(QWidget *) { return false; }
+
 std::optional<FrameInPixels> managedFrameInPixels(const QWidget *) { return std::nullopt; }
 
 void placeInPixels(QWidget *, const QPoint &, const QSize &) {}

@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 //
 // The window system on X11 and Wayland desktops.
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 #include <QtMath>
@@ -192,6 +194,42 @@ std::optional<QMargins> frameExtents(xcb_connection_t *connection, xcb_window_t 
         uint64_t(top) + bottom > uint64_t(screen.height()))
         return QMargins();
     return QMargins(int(left), int(top), int(right), int(bottom));
+}
+
+// A window manager is running and says it supports `feature`: the window it names in
+// _NET_SUPPORTING_WM_CHECK names itself there too, as it does only while it runs.
+bool windowManagerSupports(xcb_connection_t *connection, const char *feature) {
+    const xcb_window_t root = rootWindow(connection);
+    const xcb_atom_t check = atomNamed(connection, "_NET_SUPPORTING_WM_CHECK");
+    const std::vector<uint32_t> named = values32(connection, root, check, XCB_ATOM_WINDOW, 1);
+    if (named.empty() || values32(connection, named[0], check, XCB_ATOM_WINDOW, 1) != named)
+        return false;
+    const xcb_atom_t wanted = atomNamed(connection, feature);
+    const std::vector<uint32_t> supported =
+        values32(connection, root, atomNamed(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+    return std::find(supported.begin(), supported.end(), wanted) != supported.end();
+}
+
+void requestFrameExtents(xcb_connection_t *connection, xcb_window_t window) {
+    const xcb_window_t root = rootWindow(connection);
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atomNamed(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connection, false, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(connection);
+}
+
+void moveFrameExtents(xcb_connection_t *connection, xcb_window_t from, xcb_window_t to) {
+    static const xcb_atom_t atom = atomNamed(connection, "_NET_FRAME_EXTENTS");
+    const std::vector<uint32_t> sides = values32(connection, from, atom, XCB_ATOM_CARDINAL, 4);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, to, atom, XCB_ATOM_CARDINAL, 32,
+                        uint32_t(sides.size()), sides.data());
+    xcb_delete_property(connection, from, atom);
+    xcb_flush(connection);
 }
 
 bool staticGravity(xcb_connection_t *connection, xcb_window_t window) {
@@ -407,6 +445,28 @@ std::optional<FrameInPixels> managedFrameInPixels(const QWidget *widget) {
     if (!margins) return std::nullopt;
     return FrameInPixels{*margins, nativeWorkArea(connection, widget),
                          staticGravity(connection, id)};
+}
+
+// The answer is a property the window manager sets on the window; it comes within a few
+// milliseconds, and a window manager that never answers costs the first showing half a second.
+// Fluxbox answers only a question about the root window, on the root window: its answer is
+// moved to the window it was meant for, where Fluxbox sets the same once it frames the window.
+bool askFrameBeforeMapping(QWidget *widget) {
+    xcb_connection_t *connection = xcb::connection();
+    if (!connection || !widget->windowHandle()) return false;
+    const auto window = xcb_window_t(widget->winId());
+    if (frameExtents(connection, window)) return true;
+    if (!windowManagerSupports(connection, "_NET_REQUEST_FRAME_EXTENTS")) return false;
+    const bool onRoot = windowManagerName(connection) == "Fluxbox";
+    const xcb_window_t answered = onRoot ? rootWindow(connection) : window;
+    requestFrameExtents(connection, answered);
+    const QDeadlineTimer deadline(500);
+    while (!frameExtents(connection, answered)) {
+        if (deadline.hasExpired()) return false;
+        QThread::msleep(1);
+    }
+    if (onRoot) moveFrameExtents(connection, answered, window);
+    return true;
 }
 
 void placeInPixels(QWidget *widget, const QPoint &at, const QSize &inside) {

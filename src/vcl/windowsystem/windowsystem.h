@@ -55,6 +55,11 @@ bool tellsFrames();
 // has not told it.
 std::optional<DesktopFrame> managedFrame(const QWidget *window);
 
+// Before the top-level `window` is first mapped: asks the window manager for the frame it is
+// going to give it, which managedFrame and managedFrameInPixels then tell, and waits a moment
+// for the answer. False where the window manager cannot be asked or did not answer.
+bool askFrameBeforeMapping(QWidget *window);
+
 // The frame and the screen's work area in the screen's own pixels, where the window system
 // places windows in them: Qt's geometry in the window's pixels can only come near a place at a
 // fractional scale. Nothing where it does not, or the window is not framed yet.
