@@ -60,6 +60,22 @@ bool fitOuterFrameInPixels(QWidget *widget, const QRect &designed, const QSize &
     return true;
 }
 
+void placeInsideAt(QWidget *widget, const QRect &inside) {
+    if (widget->geometry() != inside) {
+        widget->setGeometry(inside);
+        return;
+    }
+    const auto frame = windowsystem::managedFrameInPixels(widget);
+    if (!frame) return;
+    const qreal scale = widget->devicePixelRatioF();
+    const QRect inPixels(QPoint(qRound(inside.x() * scale), qRound(inside.y() * scale)),
+                         QSize(qRound(inside.width() * scale), qRound(inside.height() * scale)));
+    const QPoint corner(frame->margins.left(), frame->margins.top());
+    windowsystem::placeInPixels(
+        widget, frame->placedByInside ? inPixels.topLeft() : inPixels.topLeft() - corner,
+        inPixels.size());
+}
+
 FrameWatcher::FrameWatcher(QWidget *window) : QObject(window), window_(window) {
     window->installEventFilter(this);
 }

@@ -44,6 +44,12 @@ QSize outerHolding(const QSize &designed, const QSize &content, const QMargins &
 // the screen's.
 bool fitOuterFrameInPixels(QWidget *window, const QRect &designed, const QSize &content);
 
+// Places the framed top-level `window`'s inside at `inside`, in the window's own pixels. Qt asks
+// nothing of the window system where it believes the window stands there already, and the word
+// it goes by may be a window manager's mistake (icewm tells a window moved by its inside that it
+// stands a title bar's height lower than it does): there the window system is asked directly.
+void placeInsideAt(QWidget *window, const QRect &inside);
+
 class FrameWatcher : public QObject {
     Q_OBJECT
 
