@@ -13,12 +13,14 @@ XSESSION_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick dbus-bin python3)
 # Everything the test suite runs besides: the screen-reader bus and Orca, the validators of the
 # installed files, icons and manual pages (mandoc), the tools that make, check and test the
 # Debian package, a Wayland compositor with XWayland, three more X window managers, clang's
-# formatter and linter and clazy for the C++ sources, and Xlib for the start-up benchmark's probe,
-# which the test builds compile so that the checks see its code too.
+# formatter and linter and clazy for the C++ sources, Xlib for the start-up benchmark's probe,
+# which the test builds compile so that the checks see its code too, and what changes the X
+# screen's monitors (xrandr) and asks a window manager for a window's state (wmctrl), as a
+# desktop's display settings and pager do.
 TEST_PACKAGES=("${XSESSION_PACKAGES[@]}" dbus at-spi2-core python3-pyatspi orca desktop-file-utils
     appstream appstream-compose librsvg2-bin mandoc build-essential dpkg-dev file debhelper lintian
     man-db autopkgtest weston xwayland qt6-wayland metacity icewm fluxbox clang-format-14 clang-tidy-14
-    libx11-dev clazy)
+    libx11-dev clazy x11-xserver-utils wmctrl)
 
 ensure_packages() {
     local missing=() pkg
