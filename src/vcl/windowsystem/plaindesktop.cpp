@@ -6,6 +6,8 @@
 // and its owner.
 #include "windowsystem/windowsystem.h"
 
+#include <QScreen>
+
 namespace vcl::windowsystem {
 
 void choosePlatform(int &, char **) {}
@@ -27,6 +29,12 @@ bool askFrameBeforeMapping(QWidget *) { return false; }
 std::optional<FrameInPixels> managedFrameInPixels(const QWidget *) { return std::nullopt; }
 
 void placeInPixels(QWidget *, const QPoint &, const QSize &) {}
+
+ScreenAreas screenAreas(const QScreen *screen) {
+    if (!screen) return {};
+    const QRect work = screen->availableGeometry();
+    return {screen->geometry(), work.isEmpty() ? screen->geometry() : work};
+}
 
 void frameAsDialog(QWidget *) {}
 

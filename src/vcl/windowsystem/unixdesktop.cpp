@@ -242,22 +242,46 @@ bool staticGravity(xcb_connection_t *connection, xcb_window_t window) {
     return (hints[0] & kGravityGiven) && hints[kGravityField] == kStaticGravity;
 }
 
-// The screen's work area in the X server's pixels: Qt's, in its own pixels, is rounded to whole
-// ones, which at a fractional factor (1280 / 3) may reach a pixel past the screen.
-QRect nativeWorkArea(xcb_connection_t *connection, const QWidget *window) {
-    const QScreen *screen = window->screen();
-    const qreal scale = window->devicePixelRatioF();
-    const QRect logical = screen ? screen->geometry() : QRect();
-    const QRect onScreen(QPoint(qRound(logical.x() * scale), qRound(logical.y() * scale)),
-                         QSize(qFloor(logical.width() * scale), qFloor(logical.height() * scale)));
+// ---- Screens
+
+// The desktop's work area in the X server's pixels, where it has one that lies within the X
+// screen: one left from another size of the screen is none.
+std::optional<QRect> desktopWorkArea(xcb_connection_t *connection) {
     static const xcb_atom_t atom = atomNamed(connection, "_NET_WORKAREA");
     const auto area = fourCardinals(connection, rootWindow(connection), atom);
-    if (!area) return onScreen;
+    if (!area) return std::nullopt;
     const auto [x, y, width, height] = *area;
-    const QRect workArea{
-        int(std::min<uint32_t>(x, INT32_MAX)), int(std::min<uint32_t>(y, INT32_MAX)),
-        int(std::min<uint32_t>(width, INT32_MAX)), int(std::min<uint32_t>(height, INT32_MAX))};
-    return onScreen.isEmpty() ? workArea : workArea & onScreen;
+    const QSize root = rootSize(connection);
+    // In 64 bits: each value is the desktop's, up to 2^32 - 1.
+    if (width == 0 || height == 0 || uint64_t(x) + width > uint64_t(root.width()) ||
+        uint64_t(y) + height > uint64_t(root.height()))
+        return std::nullopt;
+    return QRect(int(x), int(y), int(width), int(height));
+}
+
+// The pixels a rectangle of the X server's covers whole at that factor, about the origin.
+QRect scaledDown(const QRect &area, qreal scale) {
+    return {
+        QPoint(qCeil(area.left() / scale), qCeil(area.top() / scale)),
+        QPoint(qFloor((area.right() + 1) / scale) - 1, qFloor((area.bottom() + 1) / scale) - 1)};
+}
+
+// The screen's whole area and its work area in the X server's pixels. Qt keeps a screen's
+// top-left corner in the X server's pixels and divides its size by the factor, rounded to whole
+// pixels, which at a fractional factor (1280 / 3) may reach a pixel past the screen.
+QRect nativeWorkArea(xcb_connection_t *connection, const QWidget *window) {
+    const QRect root(QPoint(), rootSize(connection));
+    const QScreen *screen = window->screen();
+    const QRect logical = screen ? screen->geometry() : QRect();
+    const qreal scale = window->devicePixelRatioF();
+    const QRect whole = logical.isEmpty()
+                            ? root
+                            : QRect(logical.topLeft(), QSize(qFloor(logical.width() * scale),
+                                                             qFloor(logical.height() * scale))) &
+                                  root;
+    const std::optional<QRect> desktop = desktopWorkArea(connection);
+    const QRect work = desktop ? *desktop & whole : QRect();
+    return work.isEmpty() ? whole : work;
 }
 
 std::optional<QPoint> insideOnScreen(xcb_connection_t *connection, xcb_window_t window) {
@@ -479,6 +503,25 @@ void placeInPixels(QWidget *widget, const QPoint &at, const QSize &inside) {
                              XCB_CONFIG_WINDOW_HEIGHT,
                          values);
     xcb_flush(connection);
+}
+
+// ---- Screens
+
+ScreenAreas screenAreas(const QScreen *screen) {
+    if (!screen) return {};
+    const ScreenAreas qt{screen->geometry(), screen->availableGeometry()};
+    xcb_connection_t *connection = xcb::connection();
+    if (!connection) return {qt.whole, qt.work.isEmpty() ? qt.whole : qt.work};
+    const std::optional<QRect> desktop = desktopWorkArea(connection);
+    if (qt.whole.isEmpty()) {
+        // Qt's one screen where RandR lists no monitor: the X screen, from its origin.
+        const qreal scale = screen->devicePixelRatio();
+        const QRect whole = scaledDown(QRect(QPoint(), rootSize(connection)), scale);
+        const QRect work = desktop ? scaledDown(*desktop, scale) & whole : QRect();
+        return {whole, work.isEmpty() ? whole : work};
+    }
+    if (!desktop || qt.work.isEmpty()) return {qt.whole, qt.whole};
+    return qt;
 }
 
 void frameAsDialog(QWidget *dialog) {

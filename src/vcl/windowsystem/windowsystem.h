@@ -15,6 +15,7 @@
 
 #include <optional>
 
+class QScreen;
 class QWidget;
 
 namespace vcl::windowsystem {
@@ -71,6 +72,19 @@ struct FrameInPixels {
 std::optional<FrameInPixels> managedFrameInPixels(const QWidget *window);
 // Moves and sizes the window in the screen's pixels: `at` as FrameInPixels says it is placed.
 void placeInPixels(QWidget *window, const QPoint &at, const QSize &inside);
+
+// ---- Screens
+
+// A screen's whole area and its work area (the part the desktop's panels leave free), in Qt's
+// logical pixels: Qt's, except where Qt's cannot be the screen's. An X screen whose RandR lists
+// no monitor Qt knows as empty: there it is the X screen's own size. A work area that is empty,
+// or does not lie within the X screen (one left from another size of the screen), is none: the
+// work area is the whole screen. Both are empty without a screen.
+struct ScreenAreas {
+    QRect whole;
+    QRect work;
+};
+ScreenAreas screenAreas(const QScreen *screen);
 
 // Asks the window manager for a dialog box's frame as the game's desktop draws it, before each
 // showing: a title and a close box, no icon, no button of its own in the task bar.
