@@ -182,16 +182,19 @@ QSize rootSize(xcb_connection_t *connection) {
     return {screen->width_in_pixels, screen->height_in_pixels};
 }
 
-// The window manager's _NET_FRAME_EXTENTS, in the X server's pixels. Sides that cannot be a
-// frame's (wider than the screen: as a signed number, negative) make no frame at all.
+// The window manager's _NET_FRAME_EXTENTS, in the X server's pixels. Any client may set it on
+// the window: sides that cannot be a frame's make no frame at all. A frame takes a few pixels of
+// the screen, a tall title bar a few tens; one that takes half of it or more (as a signed
+// number, negative) would leave a window hardly anything of the screen.
 std::optional<QMargins> frameExtents(xcb_connection_t *connection, xcb_window_t window) {
     static const xcb_atom_t atom = atomNamed(connection, "_NET_FRAME_EXTENTS");
     const auto sides = fourCardinals(connection, window, atom);
     if (!sides) return std::nullopt;
     const auto [left, right, top, bottom] = *sides;
     const QSize screen = rootSize(connection);
-    if (uint64_t(left) + right > uint64_t(screen.width()) ||
-        uint64_t(top) + bottom > uint64_t(screen.height()))
+    // In 64 bits: each side is up to 2^32 - 1.
+    if (2 * (uint64_t(left) + right) >= uint64_t(screen.width()) ||
+        2 * (uint64_t(top) + bottom) >= uint64_t(screen.height()))
         return QMargins();
     return QMargins(int(left), int(top), int(right), int(bottom));
 }
