@@ -80,6 +80,8 @@ under_openbox() {
     [ "$XS_EXIT" = 0 ] || fail "exit code $XS_EXIT; said: $(said)"
 }
 
+painted() { [ "$(import -window "$WIN" -format %k info: 2>/dev/null)" -gt 1 ] 2>/dev/null; }
+
 # Unmanaged, the window is fitted the first time it moves with a frame told.
 unmanaged() {
     local scale=$1 sides=$2
@@ -87,6 +89,9 @@ unmanaged() {
     GAME=$!
     XS_PIDS+=("$GAME")
     WIN=$(xsession_wait_window "$GAME" "$GAME_TITLE") || { fail "no window: $(said)"; return; }
+    # Painted, the window has had its first events: the next is the test's move.
+    xs_until "$XS_TIMEOUT" painted || { fail "the window was never painted"; return; }
+    sleep 0.2
     set_extents "$WIN" "$sides"
     xdotool windowmove "$WIN" 60 60
     # Fitted or not, the window has moved by then.

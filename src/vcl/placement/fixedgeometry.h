@@ -32,12 +32,14 @@ class KeepFixedGeometry : public QObject {
     void hidden_();
     void putBack_();
     bool enlarged_() const;
-    QRect insideOf_(const DesktopFrame &frame) const;
+    // The inside of a frame of that thickness whose outer corner is at `topLeft`.
+    QRect insideOf_(const QMargins &frame, const QPoint &topLeft) const;
 
     QWidget *dialog_;
     std::optional<DesktopFrame> kept_;  // the frame where the player last saw the box
     QTimer settling_;                   // running while the box may still be on its way somewhere
-    QTimer returning_;                  // running while the box is on its way back to its place
+    bool returning_ = false;            // given back its state, not yet back at its place
+    QTimer grace_;                      // running while the box, back at its place, is kept there
     int requests_ = 0;
 };
 

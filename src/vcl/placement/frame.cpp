@@ -20,7 +20,7 @@ std::optional<DesktopFrame> frameQtReports(QWindow *window) {
     if (margins.isNull() || margins.left() < 0 || margins.top() < 0 || margins.right() < 0 ||
         margins.bottom() < 0)
         return std::nullopt;
-    return DesktopFrame{margins, window->framePosition()};
+    return DesktopFrame{margins, window->framePosition(), window->size()};
 }
 
 }  // namespace

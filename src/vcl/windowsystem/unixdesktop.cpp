@@ -287,14 +287,18 @@ QRect nativeWorkArea(xcb_connection_t *connection, const QWidget *window) {
     return work.isEmpty() ? whole : work;
 }
 
-std::optional<QPoint> insideOnScreen(xcb_connection_t *connection, xcb_window_t window) {
-    Owned<xcb_translate_coordinates_reply_t> reply(
+// Where the window is on the screen and how large, as the X server has it.
+std::optional<QRect> insideOnScreen(xcb_connection_t *connection, xcb_window_t window) {
+    Owned<xcb_translate_coordinates_reply_t> place(
         xcb_translate_coordinates_reply(
             connection, xcb_translate_coordinates(connection, window, rootWindow(connection), 0, 0),
             nullptr),
         &std::free);
-    if (!reply) return std::nullopt;
-    return QPoint(reply->dst_x, reply->dst_y);
+    Owned<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+        &std::free);
+    if (!place || !geometry) return std::nullopt;
+    return QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
 }
 
 // ---- The dialog box's frame
@@ -453,14 +457,18 @@ std::optional<DesktopFrame> managedFrame(const QWidget *widget) {
     if (!connection || !window || !window->handle()) return std::nullopt;
     const auto id = xcb_window_t(window->winId());
     const std::optional<QMargins> margins = frameExtents(connection, id);
-    const std::optional<QPoint> inside = insideOnScreen(connection, id);
+    const std::optional<QRect> inside = insideOnScreen(connection, id);
     if (!margins || !inside) return std::nullopt;
-    // The X server counts in device pixels, the window in its own.
+    // The X server counts in device pixels, the window in its own; Qt keeps the top-left corner of
+    // the window's screen in the X server's.
     const qreal scale = window->devicePixelRatio();
+    const QPoint origin = window->screen() ? window->screen()->geometry().topLeft() : QPoint();
     const QMargins frame(qRound(margins->left() / scale), qRound(margins->top() / scale),
                          qRound(margins->right() / scale), qRound(margins->bottom() / scale));
-    const QPoint insideAt(qRound(inside->x() / scale), qRound(inside->y() / scale));
-    return DesktopFrame{frame, insideAt - QPoint(frame.left(), frame.top())};
+    const QPoint insideAt = origin + QPoint(qRound((inside->x() - origin.x()) / scale),
+                                            qRound((inside->y() - origin.y()) / scale));
+    const QSize size(qRound(inside->width() / scale), qRound(inside->height() / scale));
+    return DesktopFrame{frame, insideAt - QPoint(frame.left(), frame.top()), size};
 }
 
 std::optional<FrameInPixels> managedFrameInPixels(const QWidget *widget) {

@@ -10,6 +10,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -47,6 +48,7 @@ void endStartupNotice();
 struct DesktopFrame {
     QMargins margins;  // how thick the frame is on each side
     QPoint topLeft;    // where its outer top-left corner is on the screen
+    QSize inside;      // how large the window inside it is
 };
 
 // Whether the window manager's own word on frames is there to be read (X11); elsewhere Qt's
