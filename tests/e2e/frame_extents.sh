@@ -107,6 +107,10 @@ unmanaged() {
 xsession_start 1024x768 || exit 1
 for way in under_openbox unmanaged; do
     if [ "$way" = unmanaged ]; then
+        # Xvfb resets itself whenever its last client leaves, and refuses connections while it
+        # does: a client of the test's stays connected in the window manager's stead.
+        xprop -root -spy _NET_ACTIVE_WINDOW >/dev/null 2>&1 &
+        XS_PIDS+=($!)
         kill "$XS_WM"
         wait "$XS_WM" 2>/dev/null
     fi
