@@ -11,17 +11,18 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev 
 # Running the game on a private X server with a window manager and looking at it.
 XSESSION_PACKAGES=(xvfb openbox xdotool x11-utils imagemagick dbus-bin python3)
 # Everything the test suite runs besides: the screen-reader bus and Orca, the validators of the
-# installed files, icons and manual pages (mandoc), the tools that make, check and test the
-# Debian package, a Wayland compositor with XWayland, three more X window managers, clang's
-# formatter and linter and clazy for the C++ sources, Xlib for the start-up benchmark's probe,
-# which the test builds compile so that the checks see its code too, git for the source tarball,
-# which is cut from the checkout, and the desktop themes the texts' contrast is measured under:
-# Qt's gtk3 platform theme (GTK's Adwaita dark and HighContrast are built into GTK itself) and
-# adwaita-qt6's light, dark and high-contrast styles.
+# installed files, icons and manual pages (mandoc), the tools that make, check and test the Debian
+# package, a Wayland compositor with XWayland, three more X window managers, clang's formatter and
+# linter and clazy for the C++ sources, Xlib for the start-up benchmark's probe, which the test
+# builds compile so that the checks see its code too, git for the source tarball, which is cut
+# from the checkout, what changes the X screen's monitors (xrandr) and asks a window manager for a
+# window's state (wmctrl), as a desktop's display settings and pager do, and the desktop themes
+# the texts' contrast is measured under: Qt's gtk3 platform theme (GTK's Adwaita dark and
+# HighContrast are built into GTK itself) and adwaita-qt6's light, dark and high-contrast styles.
 TEST_PACKAGES=("${XSESSION_PACKAGES[@]}" dbus at-spi2-core python3-pyatspi orca desktop-file-utils
     appstream appstream-compose librsvg2-bin mandoc build-essential dpkg-dev file debhelper lintian
     man-db autopkgtest weston xwayland qt6-wayland metacity icewm fluxbox clang-format-14 clang-tidy-14
-    libx11-dev clazy git qt6-gtk-platformtheme adwaita-qt6)
+    libx11-dev clazy git qt6-gtk-platformtheme adwaita-qt6 x11-xserver-utils wmctrl)
 
 # Building the game for Windows on this machine: the mingw-w64 cross compiler (its posix thread
 # flavour, which Qt needs), dpkg-source to unpack Debian's Qt source package, from which

@@ -30,7 +30,7 @@ void TForm::AfterConstruction() {
     layOut_();
     vcl::placeAsDesigned(this,
                          {QRect(left_, top_, width_, height_), QSize(clientWidth_, clientHeight_),
-                          borderStyle_ == bsDialog},
+                          borderStyle_ == bsDialog, scroller_->widget()->minimumSize()},
                          menuBar());
     if (position_ == poScreenCenter)
         connect(new vcl::ScreenCentring(this), &vcl::ScreenCentring::done, this,

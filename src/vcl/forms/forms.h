@@ -19,7 +19,7 @@ class QScrollArea;
 
 // Left, Top, Width and Height are the outer frame; ClientWidth and ClientHeight, where given
 // instead, the area inside it. BorderStyle bsDialog gives a fixed-size frame with only a close
-// box; Position poScreenCenter centres the first showing on the primary screen.
+// box; Position poScreenCenter centres the first showing on the monitor of its owner.
 class TForm : public QDialog {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ caption WRITE setCaption)

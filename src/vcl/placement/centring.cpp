@@ -3,7 +3,6 @@
 #include "placement/centring.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QShowEvent>
 #include <QWidget>
 #include <QWindow>
@@ -60,15 +59,24 @@ QMargins ScreenCentring::expectedFrame_() const {
     return {};
 }
 
+// A window shown for another stands on the monitor of that other, the one the player is at;
+// else on the monitor that holds its place, or the primary one.
+const QScreen *ScreenCentring::screen_() const {
+    const QWindow *owner =
+        window()->windowHandle() ? window()->windowHandle()->transientParent() : nullptr;
+    return owner && owner->screen() ? owner->screen() : screenAt(window()->pos());
+}
+
 QPoint ScreenCentring::centre_(const QMargins &frame) const {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen) return window()->pos();
+    const windowsystem::ScreenAreas screen = windowsystem::screenAreas(screen_());
+    if (screen.whole.isEmpty()) return window()->pos();
     const QSize outer = window()->size().grownBy(frame);
-    const QSize desk = screen->geometry().size();
-    const QPoint centre(std::max(0, (desk.width() - outer.width()) / 2),
-                        std::max(0, (desk.height() - outer.height()) / 2));
+    const QSize desk = screen.whole.size();
+    const QPoint centre =
+        screen.whole.topLeft() + QPoint(std::max(0, (desk.width() - outer.width()) / 2),
+                                        std::max(0, (desk.height() - outer.height()) / 2));
     // Where the desktop's panels would cover part of it, it moves clear of them.
-    return placeInside(QRect(centre, outer), screen->availableGeometry());
+    return placeInside(QRect(centre, outer), screen.work);
 }
 
 // The window is placed by its inside, which the desktop puts exactly where it is asked to;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 ZOLVENDA DX team
 //
-// First-show centring (Position poScreenCenter): the window's first showing is centred on the
-// primary screen by its outer size; every later showing opens where the window was left.
+// First-show centring (Position poScreenCenter): the window's first showing is centred by its
+// outer size on the monitor of the window it is shown for (or on the one that holds its place);
+// every later showing opens where the window was left.
 #pragma once
 
 #include <QRect>
+
+class QScreen;
 
 #include "placement/frame.h"
 
@@ -28,6 +31,7 @@ class ScreenCentring : public FrameWatcher {
 
   private:
     QMargins expectedFrame_() const;
+    const QScreen *screen_() const;
     QPoint centre_(const QMargins &frame) const;
     QRect insideWithFrameAt_(const QPoint &topLeft, const QMargins &frame) const;
 

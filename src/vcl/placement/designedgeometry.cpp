@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "placement/fixedgeometry.h"
 #include "placement/framefit.h"
 #include "placement/workarea.h"
 
@@ -35,7 +36,10 @@ void applyGeometry(QWidget *window, const DesignedGeometry &designed, const QRec
     } else if (designed.outer.width() > 0 && designed.outer.height() > 0) {
         window->resize(outer.size());
     }
-    if (designed.fixedSize) window->setFixedSize(window->size());
+    if (designed.fixedSize) {
+        window->setFixedSize(window->size());
+        new KeepFixedGeometry(window);
+    }
     window->move(outer.topLeft());
 }
 
@@ -44,7 +48,9 @@ void applyGeometry(QWidget *window, const DesignedGeometry &designed, const QRec
 void placeAsDesigned(QWidget *window, const DesignedGeometry &designed, const QWidget *menuBar) {
     const QRect outer = fittedFrame(designed);
     applyGeometry(window, designed, outer, menuBar);
-    if (byOuterFrame(designed)) new FrameFitting(window, designed.outer, outer.size());
+    const int menuHeight = menuBar ? menuBar->sizeHint().height() : 0;
+    if (byOuterFrame(designed))
+        new FrameFitting(window, designed.outer, designed.controls + QSize(0, menuHeight));
 }
 
 }  // namespace vcl

@@ -21,7 +21,7 @@ std::optional<DesktopFrame> frameQtReports(QWindow *window) {
     if (margins.isNull() || margins.left() < 0 || margins.top() < 0 || margins.right() < 0 ||
         margins.bottom() < 0)
         return std::nullopt;
-    return DesktopFrame{margins, window->framePosition()};
+    return DesktopFrame{margins, window->framePosition(), window->size()};
 }
 
 }  // namespace
@@ -33,13 +33,27 @@ std::optional<DesktopFrame> frameOf(const QWidget *widget) {
     return frameQtReports(window);
 }
 
-bool fitOuterFrameInPixels(QWidget *widget, const QRect &designed) {
+std::optional<QMargins> frameBeforeShowing(QWidget *window) {
+    if (!windowsystem::askFrameBeforeMapping(window)) return std::nullopt;
+    if (const auto frame = frameOf(window)) return frame->margins;
+    return std::nullopt;
+}
+
+QSize outerHolding(const QSize &designed, const QSize &content, const QMargins &frame) {
+    return designed.expandedTo(content.grownBy(frame));
+}
+
+// The content is rounded up to the screen's pixels: Qt rounds the inside back to its own to the
+// nearest, which then holds the content whole.
+bool fitOuterFrameInPixels(QWidget *widget, const QRect &designed, const QSize &content) {
     const auto frame = windowsystem::managedFrameInPixels(widget);
     const qreal scale = widget->devicePixelRatioF();
     if (!frame || scale == 1) return false;  // at 1 Qt's own pixels are the screen's
+    const QSize contentInPixels(qCeil(content.width() * scale), qCeil(content.height() * scale));
     const QRect inPixels(
         QPoint(qRound(designed.x() * scale), qRound(designed.y() * scale)),
-        QSize(qRound(designed.width() * scale), qRound(designed.height() * scale)));
+        outerHolding(QSize(qRound(designed.width() * scale), qRound(designed.height() * scale)),
+                     contentInPixels, frame->margins));
     const QRect outer = fitInside(inPixels, frame->workArea);
     const QRect inside = outer - frame->margins;
     const QRect room = frame->workArea - frame->margins;
@@ -49,6 +63,22 @@ bool fitOuterFrameInPixels(QWidget *widget, const QRect &designed) {
     windowsystem::placeInPixels(widget, frame->placedByInside ? inside.topLeft() : outer.topLeft(),
                                 painted);
     return true;
+}
+
+void placeInsideAt(QWidget *widget, const QRect &inside) {
+    if (widget->geometry() != inside) {
+        widget->setGeometry(inside);
+        return;
+    }
+    const auto frame = windowsystem::managedFrameInPixels(widget);
+    if (!frame) return;
+    const qreal scale = widget->devicePixelRatioF();
+    const QRect inPixels(QPoint(qRound(inside.x() * scale), qRound(inside.y() * scale)),
+                         QSize(qRound(inside.width() * scale), qRound(inside.height() * scale)));
+    const QPoint corner(frame->margins.left(), frame->margins.top());
+    windowsystem::placeInPixels(
+        widget, frame->placedByInside ? inPixels.topLeft() : inPixels.topLeft() - corner,
+        inPixels.size());
 }
 
 FrameWatcher::FrameWatcher(QWidget *window) : QObject(window), window_(window) {

@@ -27,12 +27,28 @@ using windowsystem::DesktopFrame;
 // it went.
 std::optional<DesktopFrame> frameOf(const QWidget *window);
 
+// Before the top-level `window` is first shown: the frame the desktop is going to give it, where
+// the desktop can tell it that early (see windowsystem::askFrameBeforeMapping).
+std::optional<QMargins> frameBeforeShowing(QWidget *window);
+
+// The outer size of a window designed as `designed` whose inside must hold `content`, in a frame
+// of `frame`: the designed size, grown by as much as the frame takes beyond what the design left
+// it.
+QSize outerHolding(const QSize &designed, const QSize &content, const QMargins &frame);
+
 // Makes the framed top-level `window` the `designed` outer frame (in the window's own pixels),
-// kept inside the screen's work area, to the pixel of the screen: at a fractional scale, or with
-// a frame thinner than one of the window's pixels, Qt's own geometry in the window's pixels can
-// only come near it. False where the window system offers no such way (not X11, or not framed
-// yet), and at scale 1, where Qt's geometry is the screen's.
-bool fitOuterFrameInPixels(QWidget *window, const QRect &designed);
+// grown where its inside would not hold `content`, kept inside the screen's work area, to the
+// pixel of the screen: at a fractional scale, or with a frame thinner than one of the window's
+// pixels, Qt's own geometry in the window's pixels can only come near it. False where the window
+// system offers no such way (not X11, or not framed yet), and at scale 1, where Qt's geometry is
+// the screen's.
+bool fitOuterFrameInPixels(QWidget *window, const QRect &designed, const QSize &content);
+
+// Places the framed top-level `window`'s inside at `inside`, in the window's own pixels. Qt asks
+// nothing of the window system where it believes the window stands there already, and the word
+// it goes by may be a window manager's mistake (icewm tells a window moved by its inside that it
+// stands a title bar's height lower than it does): there the window system is asked directly.
+void placeInsideAt(QWidget *window, const QRect &inside);
 
 class FrameWatcher : public QObject {
     Q_OBJECT

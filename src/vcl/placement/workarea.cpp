@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "windowsystem/windowsystem.h"
+
 namespace vcl {
 
 namespace {
@@ -30,10 +32,11 @@ QRect fitInside(const QRect &frame, const QRect &area) {
     return {placeInside(smaller, area), smaller.size()};
 }
 
-QRect workAreaAt(const QPoint &point) {
+const QScreen *screenAt(const QPoint &point) {
     const QScreen *screen = QGuiApplication::screenAt(point);
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    return screen ? screen : QGuiApplication::primaryScreen();
 }
+
+QRect workAreaAt(const QPoint &point) { return windowsystem::screenAreas(screenAt(point)).work; }
 
 }  // namespace vcl

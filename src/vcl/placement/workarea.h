@@ -8,7 +8,7 @@
 #include <QPoint>
 #include <QRect>
 
-class QWidget;
+class QScreen;
 
 namespace vcl {
 
@@ -19,6 +19,9 @@ QPoint placeInside(const QRect &frame, const QRect &area);
 // `frame` where the area holds it; otherwise moved inside and, only as far as it is still too
 // large, made smaller. An empty area (no screen known) changes nothing.
 QRect fitInside(const QRect &frame, const QRect &area);
+
+// The screen that holds `point`, or the primary screen; none without a screen.
+const QScreen *screenAt(const QPoint &point);
 
 // The work area of the screen that holds `point`, or of the primary screen; empty without one.
 QRect workAreaAt(const QPoint &point);

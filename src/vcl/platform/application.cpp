@@ -9,6 +9,7 @@
 #include "controls/controlstyle.h"
 #include "forms/accessibility.h"
 #include "graphics/graphics.h"
+#include "placement/workarea.h"
 #include "platform/display.h"
 #include "platform/saying.h"
 #include "platform/screenvalues.h"
@@ -123,13 +124,15 @@ void TApplication::Run() {
     QApplication::exec();
 }
 
-// Every form is built, so the smallest size of each is known before any is shown.
+// Every form is built, so the smallest size of each is known before any is shown, and where the
+// main form opens: the game plays on that monitor, where the About box opens too.
 std::optional<vcl::Ending> TApplication::scaleTooLarge_() const {
-    if (vcl::windowScale() <= 1) return std::nullopt;
+    const QScreen *screen = vcl::screenAt(mainForm_->pos());
+    if (vcl::windowScale(screen) <= 1) return std::nullopt;
     QList<QSize> smallest;
     for (const TForm *form : forms_)
         smallest << form->minimumSizeHint().expandedTo(form->minimumSize());
-    const QString refusal = vcl::scaleTooLargeFor(smallest);
+    const QString refusal = vcl::scaleTooLargeFor(smallest, screen);
     if (refusal.isEmpty()) return std::nullopt;
     return vcl::Ending::refusing(refusal);
 }

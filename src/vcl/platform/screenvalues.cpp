@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/saying.h"
+#include "windowsystem/windowsystem.h"
 
 namespace vcl {
 
@@ -135,7 +136,7 @@ QString scaleSources(double factor) {
 // The work area in device pixels. Qt tells it in logical pixels only, rounded: its pixels are
 // known to about one logical pixel.
 QSizeF workAreaPixels(const QScreen *screen) {
-    return QSizeF(screen->availableGeometry().size()) * screen->devicePixelRatio();
+    return QSizeF(windowsystem::screenAreas(screen).work.size()) * screen->devicePixelRatio();
 }
 
 QString factorLine(double factor, const QString &verdict) {
@@ -173,8 +174,7 @@ void sayScreenFactorsLowered() {
     }
 }
 
-double windowScale() {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+double windowScale(const QScreen *screen) {
     if (!screen) return 1;
     constexpr double kBaseDpi = 96;
     return screen->devicePixelRatio() * std::max(1.0, screen->logicalDotsPerInch() / kBaseDpi);
@@ -195,7 +195,7 @@ QString screenRefusal() {
     if (!std::isfinite(factor) || factor < 1)
         return factorLine(factor, QStringLiteral("is one Qt cannot draw the game at"));
     // So large a scale leaves the screen hardly a logical pixel, and its size is lost with them.
-    const double scale = windowScale();
+    const double scale = windowScale(screen);
     const QSizeF pixels = workAreaPixels(screen);
     if (!std::isfinite(scale) || scale > std::max(pixels.width(), pixels.height()))
         return factorLine(scale, QStringLiteral("is too large for the screen"));
@@ -205,11 +205,10 @@ QString screenRefusal() {
 // The sizes are logical pixels, so they fit where they fit the logical work area; where they do
 // not, the largest scale that would is the present one made smaller by as much as they are too
 // large.
-QString scaleTooLargeFor(const QList<QSize> &smallest) {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+QString scaleTooLargeFor(const QList<QSize> &smallest, const QScreen *screen) {
     if (!screen) return {};
-    const double scale = windowScale();
-    const QSizeF area(screen->availableGeometry().size());
+    const double scale = windowScale(screen);
+    const QSizeF area(windowsystem::screenAreas(screen).work.size());
     double fits = 1;
     for (const QSize &size : smallest)
         if (!size.isEmpty())

@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QString>
 
+class QScreen;
+
 namespace vcl {
 
 // Before Qt starts. A scale variable whose value is not of its kind (a factor that is not a
@@ -25,20 +27,20 @@ QString checkScaleVariables();
 // its name) and ignores the others: those are not said.
 void sayScreenFactorsLowered();
 
-// The factor the windows grow by on the primary screen: its pixel ratio and, where Qt leaves the
-// DPI to the widgets (QT_ENABLE_HIGHDPI_SCALING=0), the style's metrics that grow with the
-// logical DPI.
-double windowScale();
+// The factor the windows grow by on `screen`: its pixel ratio and, where Qt leaves the DPI to the
+// widgets (QT_ENABLE_HIGHDPI_SCALING=0), the style's metrics that grow with the logical DPI.
+double windowScale(const QScreen *screen);
 
 // Once the display is open: why the game cannot be drawn on the primary screen (a colour depth
 // Qt cannot paint in, a factor that leaves no screen to draw on), or an empty string.
 QString screenRefusal();
 
-// Why the primary screen's work area cannot hold windows of at least `smallest` logical pixels
-// each at the screen's scale factor, naming about the largest factor that would, or an empty
-// string.
+// Why the work area of `screen`, the one the game plays on, cannot hold windows of at least
+// `smallest` logical pixels each at the screen's scale factor, naming about the largest factor
+// that would, or an empty string. Where the desktop tells no work area that can be the screen's,
+// the screen's own size is taken.
 // Such a factor is refused rather than lowered: a scale other than the one asked for would be
 // no answer to the setting that asked for it.
-QString scaleTooLargeFor(const QList<QSize> &smallest);
+QString scaleTooLargeFor(const QList<QSize> &smallest, const QScreen *screen);
 
 }  // namespace vcl

@@ -6,6 +6,8 @@
 // and its owner.
 #include "windowsystem/windowsystem.h"
 
+#include <QScreen>
+
 namespace vcl::windowsystem {
 
 void choosePlatform(int &, char **) {}
@@ -26,11 +28,19 @@ bool tellsFrames() { return false; }
 
 std::optional<DesktopFrame> managedFrame(const QWidget *) { return std::nullopt; }
 
+bool askFrameBeforeMapping(QWidget *) { return false; }
+
 std::optional<FrameInPixels> managedFrameInPixels(const QWidget *) { return std::nullopt; }
 
 void placeInPixels(QWidget *, const QPoint &, const QSize &) {}
 
 bool restoresMinimised() { return true; }
+
+ScreenAreas screenAreas(const QScreen *screen) {
+    if (!screen) return {};
+    const QRect work = screen->availableGeometry();
+    return {screen->geometry(), work.isEmpty() ? screen->geometry() : work};
+}
 
 void frameAsDialog(QWidget *) {}
 

@@ -4,6 +4,7 @@
 // The window system on X11 and Wayland desktops.
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QLibrary>
 #include <QPluginLoader>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 #include <QtMath>
@@ -241,18 +243,57 @@ QSize rootSize(xcb_connection_t *connection) {
     return {screen->width_in_pixels, screen->height_in_pixels};
 }
 
-// The window manager's _NET_FRAME_EXTENTS, in the X server's pixels. Sides that cannot be a
-// frame's (wider than the screen: as a signed number, negative) make no frame at all.
+// The window manager's _NET_FRAME_EXTENTS, in the X server's pixels. Any client may set it on
+// the window: sides that cannot be a frame's make no frame at all. A frame takes a few pixels of
+// the screen, a tall title bar a few tens; one that takes half of it or more (as a signed
+// number, negative) would leave a window hardly anything of the screen.
 std::optional<QMargins> frameExtents(xcb_connection_t *connection, xcb_window_t window) {
     static const xcb_atom_t atom = atomNamed(connection, "_NET_FRAME_EXTENTS");
     const auto sides = fourCardinals(connection, window, atom);
     if (!sides) return std::nullopt;
     const auto [left, right, top, bottom] = *sides;
     const QSize screen = rootSize(connection);
-    if (uint64_t(left) + right > uint64_t(screen.width()) ||
-        uint64_t(top) + bottom > uint64_t(screen.height()))
+    // In 64 bits: each side is up to 2^32 - 1.
+    if (2 * (uint64_t(left) + right) >= uint64_t(screen.width()) ||
+        2 * (uint64_t(top) + bottom) >= uint64_t(screen.height()))
         return QMargins();
     return QMargins(int(left), int(top), int(right), int(bottom));
+}
+
+// A window manager is running and says it supports `feature`: the window it names in
+// _NET_SUPPORTING_WM_CHECK names itself there too, as it does only while it runs.
+bool windowManagerSupports(xcb_connection_t *connection, const char *feature) {
+    const xcb_window_t root = rootWindow(connection);
+    const xcb_atom_t check = atomNamed(connection, "_NET_SUPPORTING_WM_CHECK");
+    const std::vector<uint32_t> named = values32(connection, root, check, XCB_ATOM_WINDOW, 1);
+    if (named.empty() || values32(connection, named[0], check, XCB_ATOM_WINDOW, 1) != named)
+        return false;
+    const xcb_atom_t wanted = atomNamed(connection, feature);
+    const std::vector<uint32_t> supported =
+        values32(connection, root, atomNamed(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
+    return std::find(supported.begin(), supported.end(), wanted) != supported.end();
+}
+
+void requestFrameExtents(xcb_connection_t *connection, xcb_window_t window) {
+    const xcb_window_t root = rootWindow(connection);
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atomNamed(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connection, false, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(connection);
+}
+
+void moveFrameExtents(xcb_connection_t *connection, xcb_window_t from, xcb_window_t to) {
+    static const xcb_atom_t atom = atomNamed(connection, "_NET_FRAME_EXTENTS");
+    const std::vector<uint32_t> sides = values32(connection, from, atom, XCB_ATOM_CARDINAL, 4);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, to, atom, XCB_ATOM_CARDINAL, 32,
+                        uint32_t(sides.size()), sides.data());
+    xcb_delete_property(connection, from, atom);
+    xcb_flush(connection);
 }
 
 bool staticGravity(xcb_connection_t *connection, xcb_window_t window) {
@@ -265,32 +306,60 @@ bool staticGravity(xcb_connection_t *connection, xcb_window_t window) {
     return (hints[0] & kGravityGiven) && hints[kGravityField] == kStaticGravity;
 }
 
-// The screen's work area in the X server's pixels: Qt's, in its own pixels, is rounded to whole
-// ones, which at a fractional factor (1280 / 3) may reach a pixel past the screen.
-QRect nativeWorkArea(xcb_connection_t *connection, const QWidget *window) {
-    const QScreen *screen = window->screen();
-    const qreal scale = window->devicePixelRatioF();
-    const QRect logical = screen ? screen->geometry() : QRect();
-    const QRect onScreen(QPoint(qRound(logical.x() * scale), qRound(logical.y() * scale)),
-                         QSize(qFloor(logical.width() * scale), qFloor(logical.height() * scale)));
+// ---- Screens
+
+// The desktop's work area in the X server's pixels, where it has one that lies within the X
+// screen: one left from another size of the screen is none.
+std::optional<QRect> desktopWorkArea(xcb_connection_t *connection) {
     static const xcb_atom_t atom = atomNamed(connection, "_NET_WORKAREA");
     const auto area = fourCardinals(connection, rootWindow(connection), atom);
-    if (!area) return onScreen;
+    if (!area) return std::nullopt;
     const auto [x, y, width, height] = *area;
-    const QRect workArea{
-        int(std::min<uint32_t>(x, INT32_MAX)), int(std::min<uint32_t>(y, INT32_MAX)),
-        int(std::min<uint32_t>(width, INT32_MAX)), int(std::min<uint32_t>(height, INT32_MAX))};
-    return onScreen.isEmpty() ? workArea : workArea & onScreen;
+    const QSize root = rootSize(connection);
+    // In 64 bits: each value is the desktop's, up to 2^32 - 1.
+    if (width == 0 || height == 0 || uint64_t(x) + width > uint64_t(root.width()) ||
+        uint64_t(y) + height > uint64_t(root.height()))
+        return std::nullopt;
+    return QRect(int(x), int(y), int(width), int(height));
 }
 
-std::optional<QPoint> insideOnScreen(xcb_connection_t *connection, xcb_window_t window) {
-    Owned<xcb_translate_coordinates_reply_t> reply(
+// The pixels a rectangle of the X server's covers whole at that factor, about the origin.
+QRect scaledDown(const QRect &area, qreal scale) {
+    return {
+        QPoint(qCeil(area.left() / scale), qCeil(area.top() / scale)),
+        QPoint(qFloor((area.right() + 1) / scale) - 1, qFloor((area.bottom() + 1) / scale) - 1)};
+}
+
+// The screen's whole area and its work area in the X server's pixels. Qt keeps a screen's
+// top-left corner in the X server's pixels and divides its size by the factor, rounded to whole
+// pixels, which at a fractional factor (1280 / 3) may reach a pixel past the screen.
+QRect nativeWorkArea(xcb_connection_t *connection, const QWidget *window) {
+    const QRect root(QPoint(), rootSize(connection));
+    const QScreen *screen = window->screen();
+    const QRect logical = screen ? screen->geometry() : QRect();
+    const qreal scale = window->devicePixelRatioF();
+    const QRect whole = logical.isEmpty()
+                            ? root
+                            : QRect(logical.topLeft(), QSize(qFloor(logical.width() * scale),
+                                                             qFloor(logical.height() * scale))) &
+                                  root;
+    const std::optional<QRect> desktop = desktopWorkArea(connection);
+    const QRect work = desktop ? *desktop & whole : QRect();
+    return work.isEmpty() ? whole : work;
+}
+
+// Where the window is on the screen and how large, as the X server has it.
+std::optional<QRect> insideOnScreen(xcb_connection_t *connection, xcb_window_t window) {
+    Owned<xcb_translate_coordinates_reply_t> place(
         xcb_translate_coordinates_reply(
             connection, xcb_translate_coordinates(connection, window, rootWindow(connection), 0, 0),
             nullptr),
         &std::free);
-    if (!reply) return std::nullopt;
-    return QPoint(reply->dst_x, reply->dst_y);
+    Owned<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr),
+        &std::free);
+    if (!place || !geometry) return std::nullopt;
+    return QRect(place->dst_x, place->dst_y, geometry->width, geometry->height);
 }
 
 // ---- The dialog box's frame
@@ -485,14 +554,18 @@ std::optional<DesktopFrame> managedFrame(const QWidget *widget) {
     if (!connection || !window || !window->handle()) return std::nullopt;
     const auto id = xcb_window_t(window->winId());
     const std::optional<QMargins> margins = frameExtents(connection, id);
-    const std::optional<QPoint> inside = insideOnScreen(connection, id);
+    const std::optional<QRect> inside = insideOnScreen(connection, id);
     if (!margins || !inside) return std::nullopt;
-    // The X server counts in device pixels, the window in its own.
+    // The X server counts in device pixels, the window in its own; Qt keeps the top-left corner of
+    // the window's screen in the X server's.
     const qreal scale = window->devicePixelRatio();
+    const QPoint origin = window->screen() ? window->screen()->geometry().topLeft() : QPoint();
     const QMargins frame(qRound(margins->left() / scale), qRound(margins->top() / scale),
                          qRound(margins->right() / scale), qRound(margins->bottom() / scale));
-    const QPoint insideAt(qRound(inside->x() / scale), qRound(inside->y() / scale));
-    return DesktopFrame{frame, insideAt - QPoint(frame.left(), frame.top())};
+    const QPoint insideAt = origin + QPoint(qRound((inside->x() - origin.x()) / scale),
+                                            qRound((inside->y() - origin.y()) / scale));
+    const QSize size(qRound(inside->width() / scale), qRound(inside->height() / scale));
+    return DesktopFrame{frame, insideAt - QPoint(frame.left(), frame.top()), size};
 }
 
 std::optional<FrameInPixels> managedFrameInPixels(const QWidget *widget) {
@@ -504,6 +577,28 @@ std::optional<FrameInPixels> managedFrameInPixels(const QWidget *widget) {
     if (!margins) return std::nullopt;
     return FrameInPixels{*margins, nativeWorkArea(connection, widget),
                          staticGravity(connection, id)};
+}
+
+// The answer is a property the window manager sets on the window; it comes within a few
+// milliseconds, and a window manager that never answers costs the first showing half a second.
+// Fluxbox answers only a question about the root window, on the root window: its answer is
+// moved to the window it was meant for, where Fluxbox sets the same once it frames the window.
+bool askFrameBeforeMapping(QWidget *widget) {
+    xcb_connection_t *connection = xcb::connection();
+    if (!connection || !widget->windowHandle()) return false;
+    const auto window = xcb_window_t(widget->winId());
+    if (frameExtents(connection, window)) return true;
+    if (!windowManagerSupports(connection, "_NET_REQUEST_FRAME_EXTENTS")) return false;
+    const bool onRoot = windowManagerName(connection) == "Fluxbox";
+    const xcb_window_t answered = onRoot ? rootWindow(connection) : window;
+    requestFrameExtents(connection, answered);
+    const QDeadlineTimer deadline(500);
+    while (!frameExtents(connection, answered)) {
+        if (deadline.hasExpired()) return false;
+        QThread::msleep(1);
+    }
+    if (onRoot) moveFrameExtents(connection, answered, window);
+    return true;
 }
 
 void placeInPixels(QWidget *widget, const QPoint &at, const QSize &inside) {
@@ -519,6 +614,25 @@ void placeInPixels(QWidget *widget, const QPoint &at, const QSize &inside) {
 }
 
 bool restoresMinimised() { return !isWayland(QGuiApplication::platformName()); }
+
+// ---- Screens
+
+ScreenAreas screenAreas(const QScreen *screen) {
+    if (!screen) return {};
+    const ScreenAreas qt{screen->geometry(), screen->availableGeometry()};
+    xcb_connection_t *connection = xcb::connection();
+    if (!connection) return {qt.whole, qt.work.isEmpty() ? qt.whole : qt.work};
+    const std::optional<QRect> desktop = desktopWorkArea(connection);
+    if (qt.whole.isEmpty()) {
+        // Qt's one screen where RandR lists no monitor: the X screen, from its origin.
+        const qreal scale = screen->devicePixelRatio();
+        const QRect whole = scaledDown(QRect(QPoint(), rootSize(connection)), scale);
+        const QRect work = desktop ? scaledDown(*desktop, scale) & whole : QRect();
+        return {whole, work.isEmpty() ? whole : work};
+    }
+    if (!desktop || qt.work.isEmpty()) return {qt.whole, qt.whole};
+    return qt;
+}
 
 void frameAsDialog(QWidget *dialog) {
     xcb_connection_t *connection = xcb::connection();

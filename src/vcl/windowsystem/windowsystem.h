@@ -10,11 +10,13 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
+class QScreen;
 class QWidget;
 
 namespace vcl::windowsystem {
@@ -55,6 +57,7 @@ void endStartupNotice();
 struct DesktopFrame {
     QMargins margins;  // how thick the frame is on each side
     QPoint topLeft;    // where its outer top-left corner is on the screen
+    QSize inside;      // how large the window inside it is
 };
 
 // Whether the window manager's own word on frames is there to be read (X11); elsewhere Qt's
@@ -63,6 +66,11 @@ bool tellsFrames();
 // The frame the window manager gives the top-level `window`, as it tells it, or nothing while it
 // has not told it.
 std::optional<DesktopFrame> managedFrame(const QWidget *window);
+
+// Before the top-level `window` is first mapped: asks the window manager for the frame it is
+// going to give it, which managedFrame and managedFrameInPixels then tell, and waits a moment
+// for the answer. False where the window manager cannot be asked or did not answer.
+bool askFrameBeforeMapping(QWidget *window);
 
 // The frame and the screen's work area in the screen's own pixels, where the window system
 // places windows in them: Qt's geometry in the window's pixels can only come near a place at a
@@ -79,6 +87,19 @@ void placeInPixels(QWidget *window, const QPoint &at, const QSize &inside);
 // Whether a window the desktop has minimised is shown again by asking for its normal state: on
 // Wayland no desktop can be asked to, and only a new window is shown.
 bool restoresMinimised();
+
+// ---- Screens
+
+// A screen's whole area and its work area (the part the desktop's panels leave free), in Qt's
+// logical pixels: Qt's, except where Qt's cannot be the screen's. An X screen whose RandR lists
+// no monitor Qt knows as empty: there it is the X screen's own size. A work area that is empty,
+// or does not lie within the X screen (one left from another size of the screen), is none: the
+// work area is the whole screen. Both are empty without a screen.
+struct ScreenAreas {
+    QRect whole;
+    QRect work;
+};
+ScreenAreas screenAreas(const QScreen *screen);
 
 // Asks the window manager for a dialog box's frame as the game's desktop draws it, before each
 // showing: a title and a close box, no icon, no button of its own in the task bar.
