@@ -35,7 +35,7 @@ ROWS=(
 set_extents() { xprop -id "$1" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS "$2"; }
 # The work area the window manager tells, or the whole screen where none does.
 work_area() {
-    xprop -root _NET_WORKAREA | grep -q = || { echo 0 0 1024 768; return; }
+    grep -q = <<<"$(xprop -root _NET_WORKAREA)" || { echo 0 0 1024 768; return; }
     xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | cut -d' ' -f1-4
 }
 # inside_area WINDOW: the window manager's frame window (or the window itself, where none frames
@@ -81,6 +81,8 @@ under_openbox() {
 }
 
 painted() { [ "$(import -window "$WIN" -format %k info: 2>/dev/null)" -gt 1 ] 2>/dev/null; }
+# not_at_60 WINDOW: the window's inside does not start at x = 60.
+not_at_60() { ! grep -q 'Absolute upper-left X: *60$' <<<"$(xwininfo -id "$1")"; }
 
 # Unmanaged, the window is fitted the first time it moves with a frame told.
 unmanaged() {
@@ -95,7 +97,7 @@ unmanaged() {
     set_extents "$WIN" "$sides"
     xdotool windowmove "$WIN" 60 60
     # Fitted or not, the window has moved by then.
-    xs_until 5 sh -c "! xwininfo -id $WIN | grep -q 'Absolute upper-left X: *60$'"
+    xs_until 5 not_at_60 "$WIN"
     sleep 0.5
     inside_area "$WIN" || fail "main window at $OUTER, not in $(work_area)"
     holds_controls "$scale" || fail "main window's inside $INSIDE"

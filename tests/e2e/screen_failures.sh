@@ -28,7 +28,7 @@ ROWS=(
 monitors_emptied() {
     xrandr --fb 640x480 2>/dev/null
     xrandr --fb 1024x768 2>/dev/null
-    xrandr --listmonitors | grep -q '^Monitors: 0$'
+    grep -q '^Monitors: 0$' <<<"$(xrandr --listmonitors)"
 }
 work_area() { xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "$1"; }
 

@@ -156,7 +156,10 @@ if kill -0 "$game" 2>/dev/null; then
 else
     wait "$game"
     code=$?
-    said=$(grep -v '^\[' "$err")
+    # Qt 6.4 ends the program with exit() from whichever of its threads finds the connection
+    # gone, and now and then another of its threads still holds a lock that exit() destroys:
+    # Qt's own line about that is Qt's end, not a second word of the game's.
+    said=$(grep -v -e '^\[' -e '^QMutex: destroying locked mutex$' "$err")
     [ "$code" = 1 ] || fail "the compositor ended: exit code $code"
     [ "$(grep -c . <<<"$said")" = 1 ] || fail "the compositor ended: said $(grep -c . <<<"$said") lines: $said"
     grep -E -q 'Sanitizer|runtime error:' "$err" && fail "sanitizer report: $said"

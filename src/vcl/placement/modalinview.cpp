@@ -61,7 +61,7 @@ void KeepModalInView::watchStates_(QWindow *window) {
 // gives it.
 void KeepModalInView::stateAsked_(Qt::WindowState state) {
     if (!modal_) return;
-    if ((state & kDesktopSized) && !fixedSize_.isValid() &&
+    if ((state & kDesktopSized) && windowsystem::bindsEnlargedSize() && !fixedSize_.isValid() &&
         modal_->minimumSize() == modal_->maximumSize()) {
         fixedSize_ = modal_->maximumSize();
         modal_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

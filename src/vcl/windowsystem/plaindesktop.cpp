@@ -36,6 +36,8 @@ void placeInPixels(QWidget *, const QPoint &, const QSize &) {}
 
 bool restoresMinimised() { return true; }
 
+bool bindsEnlargedSize() { return false; }
+
 ScreenAreas screenAreas(const QScreen *screen) {
     if (!screen) return {};
     const QRect work = screen->availableGeometry();

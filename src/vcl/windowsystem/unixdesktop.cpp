@@ -615,6 +615,8 @@ void placeInPixels(QWidget *widget, const QPoint &at, const QSize &inside) {
 
 bool restoresMinimised() { return !isWayland(QGuiApplication::platformName()); }
 
+bool bindsEnlargedSize() { return isWayland(QGuiApplication::platformName()); }
+
 // ---- Screens
 
 ScreenAreas screenAreas(const QScreen *screen) {

@@ -88,6 +88,10 @@ void placeInPixels(QWidget *window, const QPoint &at, const QSize &inside);
 // Wayland no desktop can be asked to, and only a new window is shown.
 bool restoresMinimised();
 
+// Whether a maximised or full-screen window must take the size the desktop gives it: a Wayland
+// compositor may end a program whose window is not of that size; an X window manager only asks.
+bool bindsEnlargedSize();
+
 // ---- Screens
 
 // A screen's whole area and its work area (the part the desktop's panels leave free), in Qt's
