@@ -57,10 +57,21 @@ e2e_failure_detail() { tail -n 30 "$XS_TMP/game.err" 2>/dev/null; }
 game_start_located || { fail "the game's window did not come up"; e2e_end; }
 
 # Where the window stands and how large it is, as Windows itself says: the outer frame's corner
-# and size, and the client area. Said, not yet held to the window description: the layer fits
-# the designed outer frame on X11 alone so far, and under Wine the frame is the X window
-# manager's, whose thickness a real Windows' frame does not share.
-echo "Windows says of the main window (left top width height, client width height): $(wine "$probe" "$GAME_TITLE")"
+# and size, and the client area. The outer frame's top is the designed 50, and the client area
+# holds the controls (681 x 490 below the menu bar), as on every desktop. The frame's sides are
+# not held: Qt takes them for the invisible resizing borders of Windows 10, and under Wine the
+# X window manager draws the frame, whose thickness a real Windows' frame does not share.
+said=$(wine "$probe" "$GAME_TITLE" | tr -d '\r' | sed -n 1p)
+echo "Windows says of the main window (left top width height, client width height, owned, client corner): $said"
+read -r _ frame_top _ _ client_w client_h _ _ client_top <<<"$said"
+if [ -z "$client_top" ]; then
+    fail "the window probe said nothing of the main window"
+else
+    [ "$frame_top" = 50 ] || fail "the outer frame's top at $frame_top, not 50"
+    menu_bar=$((CY - client_top))
+    [ "$client_w" -ge 681 ] && [ $((client_h - menu_bar)) -ge 490 ] ||
+        fail "the client area ${client_w} x $client_h, with a menu bar of $menu_bar, does not hold 681 x 490"
+fi
 xsession_capture "$HOME/game.png" "$WIN"
 
 # ---- A whole game: Start, a guess by clicks, one by keys, then giving up

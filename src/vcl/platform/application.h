@@ -53,8 +53,8 @@ class TApplication : public QObject {
     // Qt has lost its display and is about to end the program itself, as it does, with its
     // libraries torn down under the live windows; the program may end at once instead.
     void displayLost();
-    // Qt has said that a system call failed under it, such as the start of a thread it then
-    // waits for for ever; the program may end at once instead.
+    // Qt has said that it could not start a thread, which it may then wait for for ever; the
+    // program may end at once instead.
     void systemFailed();
 
   private:

@@ -54,10 +54,12 @@ QStringList heldTexts() {
 void (*displayLost)() = nullptr;
 void (*systemFailed)() = nullptr;
 
-// Qt says a system call failed under it (qErrnoWarning) as a critical message of no category,
-// which is what it does where it could not start a thread it then waits for for ever.
-bool failedUnderQt(QtMsgType type, const char *category) {
-    return type == QtCriticalMsg && !category;
+// Qt says a system call failed under it (qErrnoWarning) as a critical message of no category.
+// Most such failures it survives (the clipboard, a touch screen, a layered window's update, a
+// DPI call Wine lacks); one it does not: a thread it could not start, which it may then wait for
+// for ever. Qt gives no sign of that but its words.
+bool threadFailedUnderQt(QtMsgType type, const char *category, const QString &text) {
+    return type == QtCriticalMsg && !category && text.startsWith(QLatin1String("QThread::start:"));
 }
 
 // Called with heldLock taken. Where a system call failed under Qt as it started (its event
@@ -65,7 +67,7 @@ bool failedUnderQt(QtMsgType type, const char *category) {
 QString failedStart() {
     QStringList words;
     for (const HeldMessage &message : held()) {
-        if (!failedUnderQt(message.type, given(message.category))) continue;
+        if (!threadFailedUnderQt(message.type, given(message.category), message.text)) continue;
         QString line = message.text.simplified();
         for (QChar &c : line)
             if (!c.isPrint()) c = QLatin1Char('?');
@@ -93,7 +95,7 @@ void passOnOnce(QtMsgType type, const QMessageLogContext &context, const QString
         passOn(type, context, text);
     }
     if (displayLost && windowsystem::displayLost()) displayLost();
-    if (systemFailed && failedUnderQt(type, context.category)) systemFailed();
+    if (systemFailed && threadFailedUnderQt(type, context.category, text)) systemFailed();
 }
 
 }  // namespace

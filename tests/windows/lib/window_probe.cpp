@@ -3,8 +3,9 @@
 //
 // usage: zolvenda_window_probe TITLE_START
 // Prints, for every visible top-level window whose title begins with TITLE_START, what
-// Windows itself says of it: "left top width height client_width client_height owner" of its
-// frame and client area, owner 1 where another window owns it. Exit code 1 where there is none.
+// Windows itself says of it: "left top width height client_width client_height owner client_left
+// client_top" of its frame and client area, owner 1 where another window owns it, and the client
+// area's corner on the screen. Exit code 1 where there is none.
 #include <windows.h>
 // After windows.h, which it needs.
 #include <shellapi.h>
@@ -24,9 +25,11 @@ BOOL CALLBACK report(HWND window, LPARAM) {
     RECT frame, client;
     GetWindowRect(window, &frame);
     GetClientRect(window, &client);
-    std::printf("%ld %ld %ld %ld %ld %ld %d\n", frame.left, frame.top, frame.right - frame.left,
-                frame.bottom - frame.top, client.right, client.bottom,
-                GetWindow(window, GW_OWNER) ? 1 : 0);
+    POINT corner{0, 0};
+    ClientToScreen(window, &corner);
+    std::printf("%ld %ld %ld %ld %ld %ld %d %ld %ld\n", frame.left, frame.top,
+                frame.right - frame.left, frame.bottom - frame.top, client.right, client.bottom,
+                GetWindow(window, GW_OWNER) ? 1 : 0, corner.x, corner.y);
     ++found;
     return TRUE;
 }
