@@ -60,12 +60,10 @@ holds_controls() {
     INSIDE="${w}x$h"
     [ "$1" != 1 ] || { [ "$w" -ge 681 ] && [ "$h" -ge 508 ]; }
 }
-# What the game said beyond Qt's note on its runtime directory: a sanitizer's report, or any line.
-said() { grep -v '^QStandardPaths:' "$XS_TMP/game.err"; }
 
 under_openbox() {
     local scale=$1 sides=$2
-    game_start QT_SCALE_FACTOR="$scale" || { fail "the game did not come up: $(said)"; return; }
+    game_start QT_SCALE_FACTOR="$scale" || { fail "the game did not come up: $(game_said)"; return; }
     set_extents "$WIN" "$sides"
     if about_open_by_keys; then
         xs_until "$XS_TIMEOUT" inside_area "$ABOUT" || fail "About box at $OUTER, not in $(work_area)"
@@ -77,7 +75,7 @@ under_openbox() {
     holds_controls "$scale" || fail "main window's inside $INSIDE"
     xsession_close_by_keys "$GAME" "$WIN" alt+F4 || fail "Alt+F4 did not end the game"
     xsession_exit_code "$GAME"
-    [ "$XS_EXIT" = 0 ] || fail "exit code $XS_EXIT; said: $(said)"
+    [ "$XS_EXIT" = 0 ] || fail "exit code $XS_EXIT; said: $(game_said)"
 }
 
 painted() { [ "$(import -window "$WIN" -format %k info: 2>/dev/null)" -gt 1 ] 2>/dev/null; }
@@ -90,7 +88,7 @@ unmanaged() {
     QT_SCALE_FACTOR=$scale "$GAME_BIN" 2>>"$XS_TMP/game.err" &
     GAME=$!
     XS_PIDS+=("$GAME")
-    WIN=$(xsession_wait_window "$GAME" "$GAME_TITLE") || { fail "no window: $(said)"; return; }
+    WIN=$(xsession_wait_window "$GAME" "$GAME_TITLE") || { fail "no window: $(game_said)"; return; }
     # Painted, the window has had its first events: the next is the test's move.
     xs_until "$XS_TIMEOUT" painted || { fail "the window was never painted"; return; }
     sleep 0.2
@@ -101,7 +99,7 @@ unmanaged() {
     sleep 0.5
     inside_area "$WIN" || fail "main window at $OUTER, not in $(work_area)"
     holds_controls "$scale" || fail "main window's inside $INSIDE"
-    kill -0 "$GAME" 2>/dev/null || fail "the game ended: $(said)"
+    kill -0 "$GAME" 2>/dev/null || fail "the game ended: $(game_said)"
     kill "$GAME"
     wait "$GAME" 2>/dev/null
 }
@@ -121,7 +119,7 @@ for way in under_openbox unmanaged; do
         E2E_CONTEXT="$way, $sides at $scale" before=$E2E_FAILURES
         : >"$XS_TMP/game.err"
         "$way" "$scale" "$sides"
-        [ -z "$(said)" ] || fail "said: $(said | head -c 600)"
+        [ -z "$(game_said)" ] || fail "said: $(said | head -c 600)"
         [ "$E2E_FAILURES" = "$before" ] && echo "ok: $E2E_CONTEXT: main window $OUTER"
     done
 done

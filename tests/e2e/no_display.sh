@@ -12,13 +12,8 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 advice='; start the game from a desktop session'
 
-# A display number that no X server here has taken, 87 unless that one is in use.
-free_display() {
-    local n=87
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    echo ":$n"
-}
-nowhere=$(free_display)
+# :87 unless an X server here has taken it.
+nowhere=$(e2e_free_display 87)
 mkdir -m 700 "$tmp/runtime"
 GAME_ARGS=()
 

@@ -39,11 +39,10 @@ inside() {
     [ "$l" -ge 0 ] && [ "$t" -ge 0 ] && [ $((l + w)) -le 1024 ] && [ $((t + h)) -le 768 ]
 }
 frame_is() { [ "$(xsession_frame "$1")" = "$2" ]; }
-said() { grep -v '^QStandardPaths:' "$XS_TMP/game.err"; }
 
 plays() {
     local want=$1
-    game_start QT_SCALE_FACTOR="$SCALE" || { fail "no window; said: $(said)"; return; }
+    game_start QT_SCALE_FACTOR="$SCALE" || { fail "no window; said: $(game_said)"; return; }
     if [ "$want" = inside ]; then
         xs_until "$XS_TIMEOUT" inside "$WIN" || fail "main window at $(xsession_frame "$WIN"), off the screen"
     else
@@ -59,18 +58,10 @@ plays() {
     xsession_close_by_keys "$GAME" "$WIN" alt+F4 || fail "Alt+F4 did not end the game"
     xsession_exit_code "$GAME"
     [ "$XS_EXIT" = 0 ] || fail "exit code $XS_EXIT"
-    [ -z "$(said)" ] || fail "said: $(said)"
+    [ -z "$(game_said)" ] || fail "said: $(game_said)"
 }
 
-refused() {
-    local pid
-    env QT_SCALE_FACTOR="$SCALE" "$GAME_BIN" >/dev/null 2>"$XS_TMP/game.err" &
-    pid=$!
-    XS_PIDS+=("$pid")
-    xsession_exit_code "$pid"
-    [ "$XS_EXIT" = 1 ] || fail "exit code $XS_EXIT"
-    [ "$(said)" = "zolvenda: $1" ] || fail "said \"$(said)\", not \"zolvenda: $1\""
-}
+refused() { game_refused "$1" QT_SCALE_FACTOR="$SCALE"; }
 
 for row in "${ROWS[@]}"; do
     IFS='|' read -r name setup SCALE want <<<"$row"

@@ -15,13 +15,7 @@ x_display=$DISPLAY
 advice='; start the game from a desktop session'
 asan=$(ldd "$GAME_BIN" | grep -c libasan)
 
-# A display number that no X server here has taken.
-free_display() {
-    local n=68
-    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    echo ":$n"
-}
-nowhere=$(free_display)
+nowhere=$(e2e_free_display)
 mkdir -m 700 "$XS_TMP/runtime"
 mkdir "$XS_TMP/empty" "$XS_TMP/stub"
 # Qt's X11 plugin needs libxkbcommon-x11: an empty file of its name, and one that has none of its

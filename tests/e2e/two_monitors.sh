@@ -34,11 +34,10 @@ two_monitors() {
 
 on_the_right() { [ "$(xsession_frame "$1" | cut -d' ' -f1)" -ge 1024 ]; }
 corner_at() { [ "$(xsession_frame "$1" | cut -d' ' -f1-2)" = "$2" ]; }
-said() { grep -v '^QStandardPaths:' "$XS_TMP/game.err"; }
 
 centred() {
     local want=$1
-    game_start QT_SCREEN_SCALE_FACTORS="$FACTORS" || { fail "no window; said: $(said)"; return; }
+    game_start QT_SCREEN_SCALE_FACTORS="$FACTORS" || { fail "no window; said: $(game_said)"; return; }
     xs_until "$XS_TIMEOUT" corner_at "$WIN" "55 50" || fail "main window at $(xsession_frame "$WIN")"
     if [ "$MOVE" != - ]; then
         xdotool windowmove "$WIN" $MOVE
@@ -54,18 +53,10 @@ centred() {
         fail "the About box did not open"
     fi
     xsession_close_by_keys "$GAME" "$WIN" alt+F4 || fail "Alt+F4 did not end the game"
-    [ -z "$(said)" ] || fail "said: $(said)"
+    [ -z "$(game_said)" ] || fail "said: $(game_said)"
 }
 
-refused() {
-    local pid
-    env QT_SCREEN_SCALE_FACTORS="$FACTORS" "$GAME_BIN" >/dev/null 2>"$XS_TMP/game.err" &
-    pid=$!
-    XS_PIDS+=("$pid")
-    xsession_exit_code "$pid"
-    [ "$XS_EXIT" = 1 ] || fail "exit code $XS_EXIT"
-    [ "$(said)" = "zolvenda: $1" ] || fail "said \"$(said)\", not \"zolvenda: $1\""
-}
+refused() { game_refused "$1" QT_SCREEN_SCALE_FACTORS="$FACTORS"; }
 
 xsession_start 2048x768 || exit 1
 two_monitors || { fail "no two monitors: $(xrandr --listmonitors)"; e2e_end; }

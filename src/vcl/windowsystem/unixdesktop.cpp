@@ -274,13 +274,21 @@ bool windowManagerSupports(xcb_connection_t *connection, const char *feature) {
     return std::find(supported.begin(), supported.end(), wanted) != supported.end();
 }
 
-void requestFrameExtents(xcb_connection_t *connection, xcb_window_t window) {
-    const xcb_window_t root = rootWindow(connection);
+// A client message of the type named, about `window`, its data in values of `format` bits.
+xcb_client_message_event_t clientMessage(xcb_connection_t *connection, xcb_window_t window,
+                                         const char *type, uint8_t format) {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
+    event.format = format;
     event.window = window;
-    event.type = atomNamed(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    event.type = atomNamed(connection, type);
+    return event;
+}
+
+void requestFrameExtents(xcb_connection_t *connection, xcb_window_t window) {
+    const xcb_window_t root = rootWindow(connection);
+    const xcb_client_message_event_t event =
+        clientMessage(connection, window, "_NET_REQUEST_FRAME_EXTENTS", 32);
     xcb_send_event(connection, false, root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&event));
@@ -428,11 +436,8 @@ void noIcon(xcb_connection_t *connection, xcb_window_t window) {
 // the rest of another, the last holding the closing NUL.
 void sendStartupMessage(xcb_connection_t *connection, const QByteArray &message) {
     const xcb_window_t root = rootWindow(connection);
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 8;
-    event.window = root;
-    event.type = atomNamed(connection, "_NET_STARTUP_INFO_BEGIN");
+    xcb_client_message_event_t event =
+        clientMessage(connection, root, "_NET_STARTUP_INFO_BEGIN", 8);
     const xcb_atom_t more = atomNamed(connection, "_NET_STARTUP_INFO");
     const qsizetype length = message.size() + 1;
     for (qsizetype sent = 0; sent < length; sent += 20) {

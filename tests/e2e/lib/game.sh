@@ -44,6 +44,22 @@ game_start() {
     xsession_wait_active "$WIN" || { echo "FAIL: the main window never became active" >&2; return 1; }
 }
 
+# game_said: what the game wrote to stderr beyond Qt's note on its runtime directory.
+game_said() { grep -v '^QStandardPaths:' "${GAME_STDERR:-$XS_TMP/game.err}"; }
+
+# game_refused LINE [VAR=VALUE...]: the game, started with those variables, ends with exit code
+# 1 before showing a window, having said "zolvenda: LINE" and nothing else.
+game_refused() {
+    local line=$1 pid
+    shift
+    env "$@" "$GAME_BIN" >/dev/null 2>"${GAME_STDERR:-$XS_TMP/game.err}" &
+    pid=$!
+    XS_PIDS+=("$pid")
+    xsession_exit_code "$pid"
+    [ "$XS_EXIT" = 1 ] || fail "exit code $XS_EXIT"
+    [ "$(game_said)" = "zolvenda: $line" ] || fail "said \"$(game_said)\", not \"zolvenda: $line\""
+}
+
 # What a test that found no window can tell of the game's windows, and where the game was.
 game_describe_windows_() {
     local id

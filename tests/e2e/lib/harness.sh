@@ -42,6 +42,14 @@ fail() {
     [ "$E2E_KEEP_GOING" = 1 ] || exit 1
 }
 
+# e2e_free_display [FIRST]: a display name, from :FIRST (default 68) up, that no X server here
+# has taken.
+e2e_free_display() {
+    local n=${1:-68}
+    while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+    echo ":$n"
+}
+
 # e2e_end [VERDICT]: prints VERDICT, or how many checks failed, and ends the case with its status.
 e2e_end() {
     if [ "$E2E_FAILURES" -eq 0 ]; then
