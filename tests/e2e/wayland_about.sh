@@ -84,10 +84,24 @@ game_then=$(game_looks)
 
 box_shown() { read -r bl bt br bb < <(weston_window "$box_title"); }
 box_gone() { ! weston_window "$box_title" >/dev/null; }
+popup_shown() { grep -q 'role xdg_popup' <<<"$(timeout 10 weston-debug scene-graph 2>/dev/null)"; }
+# The ヘルプ menu dropped down by the keys F10, Right, Down. On a loaded machine weston may give
+# the main window the keyboard only after the keys that follow the click: then no menu drops
+# down, and once Escape has left whatever the keys began, the click and the keys come again.
+help_menu_by_keys() {
+    local try i
+    for try in 1 2 3; do
+        player mousemove $(at Panel4) click 1 sleep 0.2
+        player key --delay 40 F10 Right Down
+        for i in $(seq 20); do popup_shown && return 0; sleep 0.25; done
+        player key --delay 100 Escape Escape
+    done
+    return 1
+}
 # The box as it first opened, its size the one to keep.
 open_box() {
-    player mousemove $(at Panel4) click 1 sleep 0.2
-    player key --delay 40 F10 Right Down Return
+    help_menu_by_keys || { fail "the ヘルプ menu did not drop down"; return 1; }
+    player key Return
     wait_for "the About box" box_shown
 }
 open_box
