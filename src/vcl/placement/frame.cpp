@@ -56,10 +56,11 @@ bool fitOuterFrameInPixels(QWidget *widget, const QRect &designed, const QSize &
                      contentInPixels, frame->margins));
     const QRect outer = fitInside(inPixels, frame->workArea);
     const QRect inside = outer - frame->margins;
-    const QRect room = frame->workArea - frame->margins;
-    const QSize painted =
-        paintedWhole(inside.size(), scale,
-                     QSize(room.right() - inside.left() + 1, room.bottom() - inside.top() + 1));
+    // The inside may reach the work area's edge, less the frame, and no further.
+    const QRect insideEdge = frame->workArea - frame->margins;
+    const QSize largest(insideEdge.right() - inside.left() + 1,
+                        insideEdge.bottom() - inside.top() + 1);
+    const QSize painted = paintedWhole(inside.size(), scale, largest);
     windowsystem::placeInPixels(widget, frame->placedByInside ? inside.topLeft() : outer.topLeft(),
                                 painted);
     return true;

@@ -22,10 +22,10 @@ int paintedWithoutSteps(int pixels, qreal scale) {
     return std::min(pixels, qRound(qRound(pixels / scale) * scale));
 }
 
-// The whole number of steps nearest, unless that is more than there is room for.
-int paintedInSteps(int pixels, int step, int room) {
+// The whole number of steps nearest, unless that is more than `largest`.
+int paintedInSteps(int pixels, int step, int largest) {
     const int nearest = (pixels + step / 2) / step * step;
-    return nearest <= room ? nearest : pixels / step * step;
+    return nearest <= largest ? nearest : pixels / step * step;
 }
 
 }  // namespace
@@ -38,14 +38,14 @@ int wholeStep(qreal scale) {
     return 0;
 }
 
-QSize paintedWhole(QSize inside, qreal scale, QSize room) {
+QSize paintedWhole(QSize inside, qreal scale, QSize largest) {
     const int step = wholeStep(scale);
     if (step == 0)
         return {paintedWithoutSteps(inside.width(), scale),
                 paintedWithoutSteps(inside.height(), scale)};
     const int pixels = qRound(step * scale);
-    return {paintedInSteps(inside.width(), pixels, room.width()),
-            paintedInSteps(inside.height(), pixels, room.height())};
+    return {paintedInSteps(inside.width(), pixels, largest.width()),
+            paintedInSteps(inside.height(), pixels, largest.height())};
 }
 
 WholePixelSteps::WholePixelSteps(QWidget *window) : QObject(window) {

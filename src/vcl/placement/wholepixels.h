@@ -21,8 +21,8 @@ namespace vcl {
 int wholeStep(qreal scale);
 
 // The size in screen pixels nearest `inside` that Qt paints whole at `scale`: a whole number of
-// steps, no more than `room` (also in screen pixels) has space for.
-QSize paintedWhole(QSize inside, qreal scale, QSize room);
+// steps, no larger than `largest` (also in screen pixels).
+QSize paintedWhole(QSize inside, qreal scale, QSize largest);
 
 // Offers the window manager steps of the fewest of the window's pixels that are a whole number
 // of the screen's (two at 2.5: five of the screen's), each time the window is shown, so that

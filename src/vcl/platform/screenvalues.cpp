@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/saying.h"
+#include "runtime/shownvalue.h"
 #include "windowsystem/windowsystem.h"
 
 namespace vcl {
@@ -23,15 +24,6 @@ const char *const kFontDpi = "QT_FONT_DPI";
 // The switches Qt reads as whole numbers: scaling by the screen's DPI, and by its physical one.
 const char *const kSwitches[] = {"QT_ENABLE_HIGHDPI_SCALING", "QT_USE_PHYSICAL_DPI"};
 
-// A value as the line shows it: on one line, and short however long the value is.
-QString shown(const QString &text) {
-    constexpr qsizetype kLongest = 40;
-    QString line = text.left(kLongest);
-    for (QChar &c : line)
-        if (!c.isPrint()) c = QLatin1Char('?');
-    return text.size() > kLongest ? line + QLatin1String("...") : line;
-}
-
 // The text read as Qt reads a factor, where it is a number above 0 (Qt takes infinity for one).
 bool isFactor(const QString &text, double &factor) {
     bool ok = false;
@@ -43,14 +35,14 @@ QString notAFactor(const QString &what, const QString &text, const char *variabl
     return QStringLiteral(
                "the %1 '%2' (%3) is not a number above 0; unset it or give a factor "
                "such as 1.5")
-        .arg(what, shown(text), QLatin1String(variable));
+        .arg(what, shownValue(text), QLatin1String(variable));
 }
 
 QString playedAtOne(const QString &what, const QString &text, const char *variable) {
     return QStringLiteral(
                "the %1 %2 (%3) is below 1, where Qt cannot draw the game whole; "
                "playing at 1")
-        .arg(what, shown(text), QLatin1String(variable));
+        .arg(what, shownValue(text), QLatin1String(variable));
 }
 
 QString checkGlobalFactor() {
@@ -110,13 +102,13 @@ QString checkWholeNumbers() {
         return QStringLiteral(
                    "the font DPI '%1' (%2) is not a whole number above 0; unset it or "
                    "give one such as 144")
-            .arg(shown(qEnvironmentVariable(kFontDpi)), QLatin1String(kFontDpi));
+            .arg(shownValue(qEnvironmentVariable(kFontDpi)), QLatin1String(kFontDpi));
     for (const char *name : kSwitches) {
         if (qEnvironmentVariableIsEmpty(name)) continue;
         qEnvironmentVariableIntValue(name, &ok);
         if (!ok)
             return QStringLiteral("'%1' (%2) is not a whole number; unset it or give 0 or 1")
-                .arg(shown(qEnvironmentVariable(name)), QLatin1String(name));
+                .arg(shownValue(qEnvironmentVariable(name)), QLatin1String(name));
     }
     return {};
 }
@@ -126,7 +118,8 @@ QString scaleSources(double factor) {
     QStringList given;
     for (const char *name : {kGlobalFactor, kScreenFactors, kFontDpi, kSwitches[0], kSwitches[1]})
         if (!qEnvironmentVariableIsEmpty(name))
-            given << QLatin1String(name) + QLatin1Char('=') + shown(qEnvironmentVariable(name));
+            given << QLatin1String(name) + QLatin1Char('=') +
+                         shownValue(qEnvironmentVariable(name));
     if (!given.isEmpty()) return given.join(QLatin1String(", "));
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         return QStringLiteral("the desktop's Xft.dpi %1").arg(std::round(96 * factor));

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/shownvalue.h"
 #include "windowsystem/windowsystem.h"
 #include "windowsystem/xcbreply.h"
 
@@ -108,15 +109,6 @@ QStringList platformNames(const QString &list) {
 
 // ---- Saying which display could not be opened
 
-// A value as the line shows it: on one line, and short however long it is.
-QString shown(const QString &text) {
-    constexpr qsizetype kLongest = 40;
-    QString line = text.left(kLongest);
-    for (QChar &c : line)
-        if (!c.isPrint()) c = QLatin1Char('?');
-    return text.size() > kLongest ? line + QLatin1String("...") : line;
-}
-
 bool isX11(const QString &platform) { return platform == QLatin1String("xcb"); }
 bool isWayland(const QString &platform) { return platform.startsWith(QLatin1String("wayland")); }
 
@@ -143,8 +135,8 @@ QString displayNamed(const QString &platform) {
 
 QString namedDisplay(const QString &platform) {
     return isX11(platform)
-               ? QStringLiteral("the display '%1'").arg(shown(displayNamed(platform)))
-               : QStringLiteral("the Wayland display '%1'").arg(shown(displayNamed(platform)));
+               ? QStringLiteral("the display '%1'").arg(shownValue(displayNamed(platform)))
+               : QStringLiteral("the Wayland display '%1'").arg(shownValue(displayNamed(platform)));
 }
 
 bool names(const QJsonArray &keys, const QString &platform) {
@@ -189,7 +181,7 @@ QString triedDisplay(const QString &platform) {
     if (isX11(platform)) return QStringLiteral("an X display (DISPLAY is not set)");
     if (isWayland(platform))
         return QStringLiteral("a Wayland display (WAYLAND_DISPLAY is not set)");
-    const QString named = QStringLiteral("Qt's platform '%1'").arg(shown(platform));
+    const QString named = QStringLiteral("Qt's platform '%1'").arg(shownValue(platform));
     return pluginFile(platform).isEmpty() ? named + QLatin1String(", which is not installed")
                                           : named;
 }
@@ -487,7 +479,7 @@ QString noDisplayLine(const QStringList &qtSaid) {
     if (answering != start.tried.cend()) {
         const QString plugin = pluginRefusal(*answering);
         return QStringLiteral("Qt's platform '%1' could not start on %2: %3")
-            .arg(shown(*answering), namedDisplay(*answering),
+            .arg(shownValue(*answering), namedDisplay(*answering),
                  // The library that failed comes last, after the plugin's path.
                  plugin.isEmpty() ? qtWords(qtSaid) : printable(plugin, 400));
     }
